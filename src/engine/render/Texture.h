@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// A rectangle of pixels, counted from the top left of its picture.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// A picture to draw from. It needs no graphics context: the renderer uploads it when it is first drawn.
+/// Rows of pixels run from the top down; texture coordinates run from (0, 0) at the bottom left to (1, 1).
+class Texture {
+public:
+    enum class Format {
+        Rgba,  ///< Four bytes a pixel, premultiplied by alpha. Drawn with mipmaps.
+        Alpha, ///< One byte a pixel: a page of glyphs.
+    };
+
+    /// A transparent picture, to be filled by `Write`.
+    Texture(int width, int height, Format format);
+    /// The picture of that size in an image file, which is not read until it is prefetched or drawn.
+    Texture(int width, int height, std::filesystem::path file);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Decodes the bytes of a PNG or JPEG file, on any thread. Throws when they are not a picture.
+    static std::shared_ptr<Texture> Decode(std::span<const char> bytes);
+    /// One opaque white pixel.
+    static const Texture& White();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Format PixelFormat() const { return format; }
+    /// The texture coordinates of `area`: `min` at its bottom left corner, `max` at its top right.
+    Rect UvOf(PixelRect area) const;
+
+    /// Copies pixels into `area` of a texture that has no file. `pitch` is the bytes from one source row to the next.
+    void Write(PixelRect area, const std::uint8_t* source, int pitch);
+    /// Every pixel of a texture that has no file.
+    std::span<const std::uint8_t> Pixels() const { return pixels; }
+    /// Starts decoding the file on another thread, so that the first draw need not wait for it.
+    void Prefetch() const;
+
+private:
+    friend class TextureCache;
+
+    /// Hands over the file's pixels and keeps no copy. Throws, naming the file, when it cannot be decoded.
+    std::vector<std::uint8_t> TakeFilePixels() const;
+
+    int width;
+    int height;
+    Format format;
+    std::vector<std::uint8_t> pixels;
+    std::filesystem::path file;
+    mutable std::future<std::vector<std::uint8_t>> decoding;
+    /// The rows written since the last upload.
+    mutable int dirtyTop = 0;
+    mutable int dirtyBottom = 0;
+    /// Expires with the texture, which tells the renderer to free its copy.
+    std::shared_ptr<char> lifetime = std::make_shared<char>();
+};
+
+} // namespace Engine
