@@ -16,6 +16,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
+from fnmatch import fnmatchcase
 from pathlib import Path
 
 SVG_NAMESPACE = "http://www.w3.org/2000/svg"
@@ -137,8 +138,9 @@ class Sources:
         def fill(text):
             return PLACEHOLDER.sub(lambda match: str(values[match[1]]), text)
 
-        size = (float(root.attrib["width"]), float(root.attrib["height"]))
-        root.attrib.setdefault("viewBox", f"0 0 {size[0]} {size[1]}")
+        width, height = root.attrib["width"], root.attrib["height"]
+        size = (float(fill(width)), float(fill(height)))
+        root.attrib.setdefault("viewBox", f"0 0 {width} {height}")
         root.set("preserveAspectRatio", "none")  # Rounding to whole pixels must leave no margin.
         svg = fill(ElementTree.tostring(root, encoding="unicode"))
         while missing := set(REFERENCE.findall(svg)) - set(DEFINITION.findall(svg)):
@@ -195,12 +197,11 @@ def pack(group, sprites):
 
 
 def paginate(sprites, groups):
-    """Packs the folders of each group together; a folder that no group lists is a group of its own."""
-    group_of = {folder: group for group, folders in groups.items() for folder in folders}
+    """Packs each sprite with the first group that has a pattern for its key, or else with its folder."""
     members = {group: [] for group in groups}
     for sprite in sprites:
-        folder = sprite.key.split("/")[0]
-        members.setdefault(group_of.get(folder, folder), []).append(sprite)
+        matches = (group for group, patterns in groups.items() if any(fnmatchcase(sprite.key, p) for p in patterns))
+        members.setdefault(next(matches, sprite.key.split("/")[0]), []).append(sprite)
     return [page for group, listed in members.items() for page in pack(group, listed)]
 
 
