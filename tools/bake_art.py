@@ -10,7 +10,6 @@ import itertools
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -205,10 +204,10 @@ def paginate(sprites, groups):
     return [page for group, listed in members.items() for page in pack(group, listed)]
 
 
-def draw(sprite, cache):
-    """Rasterises a sprite into the cache. The result appears whole or not at all."""
-    target = cache / sprite.cache_name
-    source, partial = target.with_suffix(".svg"), target.with_suffix(".partial")
+def draw(sprite, cache, target):
+    """Rasterises a sprite. The target appears whole or not at all."""
+    source = (cache / sprite.cache_name).with_suffix(".svg")
+    partial = source.with_suffix(".partial")
     source.write_text(sprite.svg, encoding="utf-8")
     width, height = sprite.pixels
     command = ["rsvg-convert", "--width", str(width), "--height", str(height), "--output", partial, source]
@@ -221,8 +220,21 @@ def draw(sprite, cache):
 def draw_missing(sprites, cache):
     missing = {sprite.cache_name: sprite for sprite in sprites if not (cache / sprite.cache_name).exists()}
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(lambda sprite: draw(sprite, cache), missing.values()))
+        list(pool.map(lambda sprite: draw(sprite, cache, cache / sprite.cache_name), missing.values()))
     return len(missing)
+
+
+def publish(outputs, cache, out):
+    """Brings the output files up to date. An empty file in the cache stands for each one that is."""
+    stale = {
+        file: picture
+        for file, picture in outputs.items()
+        if not ((out / file).exists() and (cache / picture.cache_name).exists())
+    }
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda file: draw(stale[file], cache, out / file), stale))
+    for picture in stale.values():
+        (cache / picture.cache_name).touch()
 
 
 def describe(pages):
@@ -249,9 +261,7 @@ def bake(source, out):
     cache = out / ".cache"
     cache.mkdir(parents=True, exist_ok=True)
     drawn = draw_missing(sprites.values(), cache)
-    draw_missing(outputs.values(), cache)
-    for file, picture in outputs.items():
-        shutil.copyfile(cache / picture.cache_name, out / file)
+    publish(outputs, cache, out)
     (out / "atlas.json").write_text(json.dumps(describe(pages)) + "\n", encoding="utf-8")
 
     wanted = {picture.cache_name for picture in (*sprites.values(), *outputs.values())} | set(outputs)
