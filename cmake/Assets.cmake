@@ -1,0 +1,38 @@
+# Bakes and copies the assets to share/vantor, where the programs in bin/ look for them.
+
+set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
+set(VANTOR_BAKED_ASSETS ${PROJECT_BINARY_DIR}/share/vantor)
+set(baked_files)
+
+macro(vantor_copy_asset from to)
+  add_custom_command(OUTPUT ${VANTOR_BAKED_ASSETS}/${to}
+    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${VANTOR_BAKED_ASSETS}/${to}
+    DEPENDS ${from}
+    COMMENT "Copying ${to}")
+  list(APPEND baked_files ${VANTOR_BAKED_ASSETS}/${to})
+endmacro()
+
+file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${asset_sources} ${asset_sources}/*)
+list(FILTER plain_assets EXCLUDE REGEX "^art/|\\.md$")
+foreach(asset IN LISTS plain_assets)
+  vantor_copy_asset(${asset_sources}/${asset} ${asset})
+endforeach()
+
+foreach(font Lato-Black.ttf Mplus1-Black.otf NanumSquareRoundB.ttf)
+  find_file(font_${font} ${font} REQUIRED
+    PATHS /usr/share/fonts PATH_SUFFIXES truetype/lato opentype/mplus truetype/nanum)
+  vantor_copy_asset(${font_${font}} fonts/${font})
+endforeach()
+
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${asset_sources}/art/* ${PROJECT_SOURCE_DIR}/tools/*.py)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/bake_art.py)
+  find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+  add_custom_command(OUTPUT ${VANTOR_BAKED_ASSETS}/art/atlas.json
+    COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake_art.py ${asset_sources}/art ${VANTOR_BAKED_ASSETS}/art
+    COMMAND ${CMAKE_COMMAND} -E touch ${VANTOR_BAKED_ASSETS}/art/atlas.json
+    DEPENDS ${art_sources}
+    COMMENT "Baking the art")
+  list(APPEND baked_files ${VANTOR_BAKED_ASSETS}/art/atlas.json)
+endif()
+
+add_custom_target(assets DEPENDS ${baked_files})

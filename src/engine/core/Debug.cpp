@@ -1,0 +1,57 @@
+#include "engine/core/Debug.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::mutex logMutex;
+std::vector<const LogSink::Writer*> writers;
+
+void Write(ELogLevel level, std::string_view text) {
+    const std::scoped_lock lock(logMutex);
+    if (!writers.empty()) {
+        (*writers.back())(level, text);
+    } else if (level == ELogLevel::Error) {
+        fmt::print(stderr, "{}\n", text);
+    }
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view text) {
+    Write(ELogLevel::Info, text);
+}
+
+void Debug::LogWarning(std::string_view text) {
+    Write(ELogLevel::Warning, text);
+}
+
+void Debug::LogError(std::string_view text) {
+    Write(ELogLevel::Error, text);
+}
+
+std::string Debug::Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        return known.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+LogSink::LogSink(Writer writer) : writer(std::move(writer)) {
+    const std::scoped_lock lock(logMutex);
+    writers.push_back(&this->writer);
+}
+
+LogSink::~LogSink() {
+    const std::scoped_lock lock(logMutex);
+    std::erase(writers, &writer);
+}
+
+}  // namespace Engine
