@@ -20,7 +20,7 @@ target_compile_definitions(common_options INTERFACE VANTOR_VERSION="${PROJECT_VE
 target_compile_options(common_options INTERFACE
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   -ffp-contract=off # The opponents' single-precision sums come out the same on every processor.
-  -ffunction-sections -fdata-sections "SHELL:-Xclang -fno-pch-timestamp")
+  -pthread -ffunction-sections -fdata-sections "SHELL:-Xclang -fno-pch-timestamp")
 target_link_options(common_options INTERFACE -fuse-ld=lld-19 LINKER:--gc-sections LINKER:--as-needed)
 if(VANTOR_SANITIZERS)
   target_compile_definitions(common_options INTERFACE _GLIBCXX_ASSERTIONS)

@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-/// Every coroutine that has a frame, oldest first. There are tens at most, so scopes search it instead of keeping lists.
+/// Every coroutine that has a frame, oldest first. There are tens at most, so scopes search it instead of keeping
+/// lists.
 thread_local std::vector<Detail::TaskStateBase*> coroutines;
 
 }  // namespace
