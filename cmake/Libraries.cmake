@@ -5,12 +5,13 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+pkg_check_modules(EngineLibraries REQUIRED
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libunibreak fontconfig sqlite3)
 
-# Only the engine sees these headers.
+# Only the engine sees these headers. The libraries' own compile flags would clash with the precompiled header.
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::EngineLibraries ${CMAKE_DL_LIBS})
+target_link_libraries(engine_libraries INTERFACE ${EngineLibraries_LINK_LIBRARIES} ${CMAKE_DL_LIBS})
+target_include_directories(engine_libraries SYSTEM INTERFACE ${EngineLibraries_INCLUDE_DIRS})
 
 # What every source is built with.
 add_library(common_options INTERFACE)
