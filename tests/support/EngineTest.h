@@ -7,6 +7,7 @@
 
 #include "engine/core/Architecture.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Input.h"
 
 namespace Engine {
@@ -27,18 +28,6 @@ private:
     LogSink sink{[this](ELogLevel level, std::string_view text) {
         (level == ELogLevel::Error ? errors : messages).emplace_back(text);
     }};
-};
-
-/// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vantor-test-XXXXXX";
-        path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
 };
 
 class EngineTest : public testing::Test, public CapturedLog {

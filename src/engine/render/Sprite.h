@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -31,8 +31,6 @@ public:
     static Sprite Find(std::string_view key);
     /// Like `Find`, but gives the empty sprite for an unknown key.
     static Sprite TryFind(std::string_view key);
-    /// Starts decoding the atlas pages on other threads. For a program that is about to draw.
-    static void PrefetchPages();
 
     explicit operator bool() const { return entry != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -56,4 +54,4 @@ private:
 void from_json(const nlohmann::json& json, Sprite& sprite);
 void from_json(const nlohmann::ordered_json& json, Sprite& sprite);
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -24,8 +24,8 @@ struct PixelRect {
 class Texture {
 public:
     enum class Format {
-        Rgba,  ///< Four bytes a pixel, premultiplied by alpha. Drawn with mipmaps.
-        Alpha, ///< One byte a pixel: a page of glyphs.
+        Rgba,   ///< Four bytes a pixel, premultiplied by alpha. Drawn with mipmaps.
+        Alpha,  ///< One byte a pixel: a page of glyphs.
     };
 
     /// A transparent picture, to be filled by `Write`.
@@ -57,14 +57,14 @@ private:
     friend class TextureCache;
 
     /// Hands over the file's pixels and keeps no copy. Throws, naming the file, when it cannot be decoded.
-    std::vector<std::uint8_t> TakeFilePixels() const;
+    std::shared_ptr<const void> TakeFilePixels() const;
 
     int width;
     int height;
     Format format;
     std::vector<std::uint8_t> pixels;
     std::filesystem::path file;
-    mutable std::future<std::vector<std::uint8_t>> decoding;
+    mutable std::future<std::shared_ptr<const void>> decoding;
     /// The rows written since the last upload.
     mutable int dirtyTop = 0;
     mutable int dirtyBottom = 0;
@@ -72,4 +72,4 @@ private:
     std::shared_ptr<char> lifetime = std::make_shared<char>();
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "app/boot/Boot.h"
+
+namespace Main {
+
+void Boot() {}
+
+}  // namespace Main

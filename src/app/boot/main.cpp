@@ -1,0 +1,57 @@
+#include "common/Main.h"
+
+#include <fmt/format.h>
+
+#include "app/boot/Boot.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Sprite.h"
+
+namespace Main {
+namespace {
+
+/// Decodes the atlas pages that every game shows, named by one sprite each, while the window opens.
+void PrefetchArt() {
+    for (const char* key : {"splash/progress_track", "scene/background", "card/back", "kit/panel", "result/exp_5"}) {
+        Sprite::Find(key).Page()->Prefetch();
+    }
+}
+
+int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
+    PrefetchArt();
+    Window window({.title = "Vantor", .size = size});
+    const AudioDevice audio;
+    Runtime runtime(
+        {.dataDir = dataDir, .screenWidth = ScreenWidthFor(window.Size()), .languageCode = Desktop::LanguageCode()});
+    Service<Preferences>();  // Refuses a second copy of the game before it touches anything.
+    Service<Links>().handler = Desktop::OpenWithDefaultHandler;
+    Boot();
+    return MainLoop(window).Run();
+}
+
+}  // namespace
+}  // namespace Main
+
+int main(int argc, char** argv) {
+    using namespace Main;
+
+    std::string dataDir;
+    std::optional<glm::ivec2> size;
+    const CommandSyntax syntax{
+        "vantor",
+        "Vantor, a card game for one against three.",
+        {{"--data-dir", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/vantor)", &dataDir},
+         {"--size", "WxH", "The size of the window (default: as tall as fits the desktop)", &size}}};
+    if (const auto exitCode = ParseCommandLine(syntax, argc, argv).exitCode) return *exitCode;
+
+    try {
+        return Play(dataDir.empty() ? Desktop::DataFolder("vantor") : std::filesystem::path(dataDir), size);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vantor: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace Engine {
+
+/// The sound output. A program that wants to be heard keeps one for as long as it runs; without one, or when the
+/// machine has no sound device, audio sources play in silence.
+class AudioDevice {
+public:
+    /// Names one playing of a clip; zero names none.
+    using Voice = int;
+
+    AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    /// The open device, or null.
+    static AudioDevice* Current();
+
+    /// Plays `clip` from `time` seconds in. Short clips are decoded once and mixed; a long one is streamed, in place of
+    /// any other long one. Gives zero when every channel is busy.
+    Voice Play(AudioClip clip, float volume, float time, bool loop);
+    /// Does nothing when the voice has ended.
+    void Stop(Voice voice);
+
+private:
+    static constexpr int ChannelCount = 32;
+
+    struct Channel {
+        Voice voice = 0;
+        Mix_Chunk* chunk = nullptr;
+        /// What a clip that starts part of the way in is played from.
+        std::vector<std::uint8_t> samples;
+    };
+
+    Voice Stream(AudioClip clip, int level, float time, bool loop);
+    Voice Mix(AudioClip clip, int level, float time, bool loop);
+
+    std::map<std::string_view, Mix_Chunk*> decoded;
+    std::array<Channel, ChannelCount> channels;
+    _Mix_Music* music = nullptr;
+    Voice musicVoice = 0;
+    Voice lastVoice = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,217 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Paths.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace Engine {
+namespace {
+
+/// Graphics drivers never free what they allocate as they start. The leak checker overlooks it while one of these
+/// lives.
+#if __has_feature(address_sanitizer)
+using DriverStarting = __lsan::ScopedDisabler;
+#else
+struct [[maybe_unused]] DriverStarting {};
+#endif
+
+constexpr float NarrowestAspect = 9.F / 21;
+constexpr float WidestAspect = 3.F / 4;
+constexpr int UsualRefreshRate = 60;
+
+std::runtime_error Failure(std::string_view what) {
+    return std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// The largest 9:16 size that leaves room for a title bar.
+glm::ivec2 SizeToFitDesktop() {
+    constexpr glm::ivec2 Shape{9, 16};
+    constexpr float ShareOfDesktop = 0.92F;
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const glm::ivec2 room = glm::ivec2(Vec2(desktop.w, desktop.h) * ShareOfDesktop) / Shape;
+    return Shape * std::min(room.x, room.y);
+}
+
+SDL_Window* CreateWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const auto size = options.size ? *options.size : SizeToFitDesktop();
+    const DriverStarting driverStarting;
+    auto* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                    size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw Failure("Cannot open a window with OpenGL ES 3");
+    return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    const DriverStarting driverStarting;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) throw Failure("OpenGL ES 3 is not available");
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+void SetIcon(SDL_Window* window) {
+    if (auto* icon = IMG_Load((AssetRoot() / "art/icon.png").c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+EEditKey EditKeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EEditKey::Backspace;
+        case SDLK_DELETE: return EEditKey::Delete;
+        case SDLK_LEFT: return EEditKey::Left;
+        case SDLK_RIGHT: return EEditKey::Right;
+        case SDLK_HOME: return EEditKey::Home;
+        case SDLK_END: return EEditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EEditKey::Enter;
+        default: return EEditKey::None;
+    }
+}
+
+}  // namespace
+
+int ScreenWidthFor(glm::ivec2 windowSize) {
+    const Vec2 size = windowSize;
+    return static_cast<int>(std::lround(Screen::Height * std::clamp(size.x / size.y, NarrowestAspect, WidestAspect)));
+}
+
+Window::Video::Video(bool offscreen) {
+    // Left to itself, SDL falls back on its offscreen driver, and the game would run with nothing to show for it.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // SDL turns signals into events, which nobody reads offscreen.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!offscreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("There is no display to open a window on: DISPLAY is not set");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("There is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& options)
+    : video(options.offscreen),
+      window(CreateWindow(options), SDL_DestroyWindow),
+      context(CreateContext(window.get()), SDL_GL_DeleteContext),
+      drawList(renderer.TexturesPerBatch()) {
+    SDL_StopTextInput();
+    if (!options.offscreen) SetIcon(window.get());
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
+}
+
+void Window::PumpEvents() {
+    FollowTextInput();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Present() {
+    if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
+    glm::ivec2 pixels{};
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    renderer.Render(Collect(), Screen::Size(), pixels);
+    SDL_GL_SwapWindow(window.get());
+}
+
+Picture Window::Capture() {
+    return renderer.Capture(Collect(), Screen::Size(), Size());
+}
+
+// SDL reports the first finger as the mouse, so touch needs no cases of its own.
+void Window::Handle(const SDL_Event& event) const {
+    auto& input = Input::Current();
+    switch (event.type) {
+        case SDL_QUIT: Runtime::Current().Quit(); break;
+        case SDL_MOUSEMOTION: input.FeedMove(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.FeedPress(ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.FeedRelease(ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL: input.FeedWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_KEYDOWN:
+            if (const auto key = EditKeyOf(event.key.keysym.sym); key != EEditKey::None) {
+                input.FeedKeystroke({.key = key});
+            }
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.FeedBack();
+            break;
+        case SDL_TEXTINPUT:
+            input.FeedComposition("");
+            input.FeedKeystroke({.text = event.text.text});
+            break;
+        case SDL_TEXTEDITING: input.FeedComposition(event.edit.text); break;
+        default: break;
+    }
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    const auto area = Letterbox(Screen::Size(), Size());
+    const Vec2 pixelCentre = Vec2(x - area.x, area.y + area.height - 1 - y) + 0.5F;
+    return pixelCentre / Vec2(area.width, area.height) * Screen::Size();
+}
+
+void Window::FollowTextInput() {
+    auto& input = Input::Current();
+    if (input.textInputArea == textInputArea) return;
+    textInputArea = input.textInputArea;
+    if (!textInputArea) {
+        SDL_StopTextInput();
+        input.FeedComposition("");
+        return;
+    }
+    const auto area = Letterbox(Screen::Size(), Size());
+    const float scale = static_cast<float>(area.height) / Screen::Height;
+    const glm::ivec2 corner = Vec2(textInputArea->min.x, Screen::Height - textInputArea->max.y) * scale;
+    const glm::ivec2 size = textInputArea->Size() * scale;
+    const SDL_Rect field{area.x + corner.x, area.y + corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&field);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+const DrawList& Window::Collect() {
+    drawList.Clear();
+    DrawCanvases(drawList);
+    return drawList;
+}
+
+}  // namespace Engine

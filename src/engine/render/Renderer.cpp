@@ -1,0 +1,241 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr const char* VertexShader = R"(
+uniform vec2 screen;
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec4 inOutlineColor;
+layout(location = 4) in vec4 inStyle;
+out vec2 uv;
+out vec4 color;
+flat out vec4 outlineColor;
+flat out int slot;
+flat out vec3 glyph;
+
+void main() {
+    gl_Position = vec4(inPosition / screen * 2.0 - 1.0, 0.0, 1.0);
+    uv = vec2(inUv.x, 1.0 - inUv.y);
+    color = inColor;
+    outlineColor = inOutlineColor;
+    slot = int(inStyle.x * 255.0 + 0.5);
+    glyph = inStyle.yzw;
+})";
+
+constexpr const char* FragmentShader = R"(
+precision highp float;
+uniform sampler2D textures[TEXTURES];
+in vec2 uv;
+in vec4 color;
+flat in vec4 outlineColor;
+flat in int slot;
+flat in vec3 glyph; // The thresholds of the fill and the outline, and the softness.
+out vec4 result;
+
+// Leans towards the larger mipmap, which keeps shrunken pictures crisp.
+const float MipmapBias = -0.5;
+
+vec4 Sample() {
+#if TEXTURES == 1
+    return texture(textures[0], uv, MipmapBias);
+#else
+    vec2 dx = dFdx(uv) * exp2(MipmapBias);
+    vec2 dy = dFdy(uv) * exp2(MipmapBias);
+    #define SLOT(n) if (slot == n) return textureGrad(textures[n], uv, dx, dy);
+    SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5) SLOT(6) SLOT(7)
+    return textureGrad(textures[0], uv, dx, dy);
+#endif
+}
+
+void main() {
+    vec4 texel = Sample();
+    result = texel * color;
+#if GLYPHS
+    float edgeWidth = max(length(vec2(dFdx(texel.r), dFdy(texel.r))) + glyph.z, 0.001);
+    if (glyph.x > 0.0) {
+        vec2 cover = clamp((texel.r - glyph.xy) / edgeWidth + 0.5, 0.0, 1.0);
+        result = color * cover.x + outlineColor * (cover.y - cover.x);
+    }
+#endif
+})";
+static_assert(DrawList::MaxBatchTextures == 8, "The fragment shader lists its slots");
+
+GLuint BuildProgram(int textureCount, bool glyphs) {
+    const auto header =
+        fmt::format("#version 300 es\n#define TEXTURES {}\n#define GLYPHS {:d}\n", textureCount, glyphs);
+    const GLuint program = glCreateProgram();
+    std::array<char, 512> problem{};
+    for (const auto& [stage, body] :
+         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+        const GLuint shader = glCreateShader(stage);
+        const std::array sources{header.c_str(), body};
+        glShaderSource(shader, sources.size(), sources.data(), nullptr);
+        glCompileShader(shader);
+        if (problem.front() == 0) {
+            glGetShaderInfoLog(shader, problem.size(), nullptr, problem.data());
+        }
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", problem.data()));
+    }
+    std::array<GLint, DrawList::MaxBatchTextures> units{};
+    std::iota(units.begin(), units.end(), 0);
+    glUseProgram(program);
+    glUniform1iv(glGetUniformLocation(program, "textures"), textureCount, units.data());
+    return program;
+}
+
+void DescribeVertices() {
+    using Packed = DrawList::PackedVertex;
+    struct Attribute {
+        GLint count;
+        GLenum type;
+        std::size_t offset;
+    };
+    constexpr std::array<Attribute, 5> Attributes{{{2, GL_FLOAT, offsetof(Packed, position)},
+                                                   {2, GL_FLOAT, offsetof(Packed, uv)},
+                                                   {4, GL_UNSIGNED_BYTE, offsetof(Packed, color)},
+                                                   {4, GL_UNSIGNED_BYTE, offsetof(Packed, outlineColor)},
+                                                   {4, GL_UNSIGNED_BYTE, offsetof(Packed, slot)}}};
+    for (GLuint location = 0; const auto& [count, type, offset] : Attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Packed),
+                              reinterpret_cast<const void*>(offset));
+    }
+}
+
+void Clip(const std::optional<Rect>& clip, Vec2 screen, PixelRect viewport) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Vec2 scale = Vec2(viewport.width, viewport.height) / screen;
+    const glm::ivec2 low = glm::round(glm::clamp(clip->min, Vec2(0), screen) * scale);
+    const glm::ivec2 high = glm::round(glm::clamp(clip->max, Vec2(0), screen) * scale);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x + low.x, viewport.y + low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+}  // namespace
+
+void Picture::SavePng(const std::filesystem::path& file) const {
+    auto* bytes = const_cast<std::uint8_t*>(pixels.front().data());  // SDL only reads them.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+PixelRect Letterbox(Vec2 screen, glm::ivec2 surface) {
+    const Vec2 scales = Vec2(surface) / screen;
+    const glm::ivec2 size = glm::max(glm::round(screen * std::min(scales.x, scales.y)), Vec2(1));
+    return {(surface.x - size.x) / 2, (surface.y - size.y) / 2, size.x, size.y};
+}
+
+ERasteriser CurrentRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe") ? ERasteriser::Software : ERasteriser::Hardware;
+}
+
+Renderer::Renderer(ERasteriser rasteriser)
+    : software(rasteriser == ERasteriser::Software),
+      textures(!software),
+      imageProgram(BuildProgram(1, false)),
+      generalProgram(BuildProgram(TexturesPerBatch(), true)) {
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeVertices();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(buffers.size(), buffers.data());
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(imageProgram);
+    glDeleteProgram(generalProgram);
+}
+
+int Renderer::TexturesPerBatch() const {
+    return software ? 1 : DrawList::MaxBatchTextures;
+}
+
+void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
+    const auto viewport = Letterbox(screen, surface);
+    textures.Sweep();
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    for (const GLuint program : {imageProgram, generalProgram}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "screen"), screen.x, screen.y);
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Vertices())), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Indices())), list.Indices().data(),
+                 GL_STREAM_DRAW);
+
+    for (const auto& batch : list.Batches()) {
+        const bool onePicture = batch.textureCount == 1 && batch.textures[0]->PixelFormat() == Texture::Format::Rgba;
+        glUseProgram(onePicture ? imageProgram : generalProgram);
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            textures.Bind(slot, *batch.textures[slot]);
+        }
+        Clip(batch.clip, screen, viewport);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+Picture Renderer::Capture(const DrawList& list, Vec2 screen, glm::ivec2 size) {
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    GLuint target = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    const bool usable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+    Picture picture{size.x, size.y};
+    if (usable) {
+        Render(list, screen, size);
+        picture.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+        for (int row = 0; row < size.y; ++row) {
+            glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                         &picture.pixels[static_cast<std::size_t>(row) * size.x]);
+        }
+    }
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &storage);
+    if (!usable) {
+        throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {}x{}", size.x, size.y));
+    }
+    return picture;
+}
+
+}  // namespace Engine

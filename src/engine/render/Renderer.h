@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace Engine {
+
+/// A rendered frame, four bytes a pixel, rows from the top down.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::array<std::uint8_t, 4>> pixels;
+
+    std::array<std::uint8_t, 4> At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
+    /// Throws, naming the file, when it cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+/// The largest area with the shape of `screen` in the middle of a surface of pixels.
+PixelRect Letterbox(Vec2 screen, glm::ivec2 surface);
+
+/// A software rasteriser runs every branch of a shader for every pixel, while a draw call costs it next to nothing.
+/// It is faster with one texture to a batch and the plainest shader that will do; a graphics card wants few calls.
+enum class ERasteriser { Hardware, Software };
+
+/// The kind behind the current graphics context.
+ERasteriser CurrentRasteriser();
+
+/// Draws a `DrawList` with OpenGL ES 3. Its context must be current for as long as it lives.
+class Renderer {
+public:
+    explicit Renderer(ERasteriser rasteriser = CurrentRasteriser());
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// How many textures a batch of the lists given to `Render` may have.
+    int TexturesPerBatch() const;
+    /// Draws a logical screen of size `screen`, letterboxed, on the bound surface.
+    void Render(const DrawList& list, Vec2 screen, glm::ivec2 surface);
+    /// Like `Render`, but into a picture.
+    Picture Capture(const DrawList& list, Vec2 screen, glm::ivec2 size);
+
+private:
+    bool software;
+    TextureCache textures;
+    unsigned imageProgram;
+    unsigned generalProgram;
+    unsigned vertexArray = 0;
+    std::array<unsigned, 2> buffers{};
+};
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+int BytesPerPixel(Texture::Format format) {
+    return format == Texture::Format::Rgba ? 4 : 1;
+}
+
+/// Null when `source` is not a picture.
+Surface LoadPremultiplied(SDL_RWops* source) {
+    // The decoders would otherwise be set up by whichever threads come first, with no lock.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Surface surface(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (surface) {
+        // SDL premultiplies ARGB8888 only, but cares for nothing except that alpha is the top byte, as in RGBA32.
+        static_assert(std::endian::native == std::endian::little);
+        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    }
+    return surface;
+}
+
+std::shared_ptr<const void> DecodeFile(const std::filesystem::path& file, int width, int height) {
+    const std::shared_ptr<SDL_Surface> surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
+    if (!surface) {
+        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
+    }
+    if (surface->w != width || surface->h != height) {
+        throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
+    }
+    return {surface, surface->pixels};
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : width(width),
+      height(height),
+      format(format),
+      pixels(static_cast<std::size_t>(width) * height * BytesPerPixel(format)) {}
+
+Texture::Texture(int width, int height, std::filesystem::path file)
+    : width(width), height(height), format(Format::Rgba), file(std::move(file)) {}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const char> bytes) {
+    const auto surface = LoadPremultiplied(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!surface) {
+        throw std::runtime_error(fmt::format("Cannot decode a picture: {}", SDL_GetError()));
+    }
+    auto texture = std::make_shared<Texture>(surface->w, surface->h, Format::Rgba);
+    texture->Write({0, 0, surface->w, surface->h}, static_cast<const std::uint8_t*>(surface->pixels), surface->pitch);
+    return texture;
+}
+
+const Texture& Texture::White() {
+    static const auto white = [] {
+        auto texture = std::make_unique<Texture>(1, 1, Format::Rgba);
+        std::ranges::fill(texture->pixels, 0xff);
+        return texture;
+    }();
+    return *white;
+}
+
+Rect Texture::UvOf(PixelRect area) const {
+    const Vec2 size(width, height);
+    return {Vec2(area.x, height - area.y - area.height) / size, Vec2(area.x + area.width, height - area.y) / size};
+}
+
+void Texture::Write(PixelRect area, const std::uint8_t* source, int pitch) {
+    if (area.width <= 0 || area.height <= 0) {
+        return;
+    }
+    if (pixels.empty() || area.x < 0 || area.y < 0 || area.x + area.width > width || area.y + area.height > height) {
+        throw std::out_of_range("A write falls outside its texture");
+    }
+    const std::ptrdiff_t pixelSize = BytesPerPixel(format);
+    for (std::ptrdiff_t row = 0; row < area.height; ++row) {
+        std::memcpy(&pixels[((area.y + row) * width + area.x) * pixelSize], source + row * pitch,
+                    area.width * pixelSize);
+    }
+    dirtyTop = dirtyTop == dirtyBottom ? area.y : std::min(dirtyTop, area.y);
+    dirtyBottom = std::max(dirtyBottom, area.y + area.height);
+}
+
+void Texture::Prefetch() const {
+    if (!file.empty() && !decoding.valid()) {
+        decoding = std::async(std::launch::async, DecodeFile, file, width, height);
+    }
+}
+
+std::shared_ptr<const void> Texture::TakeFilePixels() const {
+    return decoding.valid() ? decoding.get() : DecodeFile(file, width, height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#include "devtools/Showcase.h"
+#include "support/GameTest.h"
+
+namespace Main {
+namespace {
+
+std::vector<std::string> ShowcaseNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, showcase] : Showcase::All()) names.push_back(name);
+    return names;
+}
+
+class ShowcaseTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, ShowcaseTest, testing::ValuesIn(ShowcaseNames()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(ShowcaseTest, OpensAndDrawsWithNoError) {
+    Showcase::Find(GetParam()).Open(game);
+    game.Advance(2);
+    game.Capture();
+}
+
+}  // namespace
+}  // namespace Main

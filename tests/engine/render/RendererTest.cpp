@@ -1,0 +1,104 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+Quad Box(float left, float bottom, float right, float top) {
+    return {Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom)};
+}
+
+MATCHER_P3(IsColour, r, g, b, "") {
+    return std::abs(arg[0] - r) <= 2 && std::abs(arg[1] - g) <= 2 && std::abs(arg[2] - b) <= 2 && arg[3] == 255;
+}
+
+TEST(DrawListTest, InterleavedTexturesShareABatchAndInvisibleShapesAreDropped) {
+    const Texture picture(1, 1, Texture::Format::Rgba);
+    const Texture glyphs(1, 1, Texture::Format::Alpha);
+    DrawList list;
+    for (int card = 0; card < 140; ++card) {
+        list.AddQuad(&picture, Box(0, 0, 1, 1), WholeTexture, Red, card % 2 ? Blend::Additive : Blend::Normal);
+        list.AddGlyph(&glyphs, Box(0, 0, 1, 1), WholeTexture, Red);
+        list.AddQuad(nullptr, Box(0, 0, 1, 1), WholeTexture, Color::Clear);
+    }
+    list.PushClip({{5, 5}, {6, 6}});
+    list.AddQuad(&picture, Box(0, 0, 1, 1), WholeTexture, Red);
+    list.PopClip();
+    EXPECT_EQ(list.Batches().size(), 1);
+    EXPECT_EQ(list.Vertices().size(), 140 * 2 * 4);
+}
+
+TEST(SpriteTest, AnUnknownKeyIsNamed) {
+    EXPECT_THAT([] { Sprite::Find("kit/nothing"); }, testing::ThrowsMessage<std::exception>(HasSubstr("kit/nothing")));
+}
+
+/// Runs each test as a graphics card and as a software rasteriser would.
+class RendererTest : public testing::TestWithParam<ERasteriser>, public CapturedLog {
+protected:
+    /// Of a screen of 100 by 100.
+    Picture Draw(glm::ivec2 size = {100, 100}) { return renderer.Capture(list, {100, 100}, size); }
+
+    Window window{{.size = glm::ivec2(16, 16), .offscreen = true}};
+    Renderer renderer{GetParam()};
+    DrawList list{renderer.TexturesPerBatch()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(ERasteriser::Hardware, ERasteriser::Software));
+
+TEST_P(RendererTest, BlendsClipsAndLetterboxes) {
+    list.AddQuad(nullptr, Box(0, 0, 100, 100), WholeTexture, Red);
+    list.AddQuad(nullptr, Box(0, 0, 50, 50), WholeTexture, Blue.WithAlpha(0.5F));
+    list.PushClip({{50, 0}, {100, 100}});
+    list.PushClip({{0, 50}, {100, 100}});
+    list.AddQuad(nullptr, Box(0, 0, 100, 100), WholeTexture, Blue, Blend::Additive);
+
+    const auto picture = Draw({400, 200});
+    EXPECT_THAT(picture.At(50, 50), IsColour(0, 0, 0));
+    EXPECT_THAT(picture.At(190, 90), IsColour(255, 0, 0));
+    EXPECT_THAT(picture.At(210, 90), IsColour(255, 0, 255));
+    EXPECT_THAT(picture.At(190, 110), IsColour(127, 0, 128));
+    EXPECT_THAT(picture.At(210, 110), IsColour(255, 0, 0));
+}
+
+TEST_P(RendererTest, CutsFillAndOutlineFromADistanceFieldAndFollowsLaterWrites) {
+    Texture page(4, 4, Texture::Format::Alpha);
+    list.AddQuad(nullptr, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    list.AddGlyph(&page, Box(0, 0, 100, 100), page.UvOf({0, 0, 4, 3}), Red, {.outline = 0.25F, .outlineColor = Blue});
+    EXPECT_THAT(Draw().At(12, 50), IsColour(255, 255, 255));
+
+    const std::array<std::uint8_t, 4> field{255, 96, 0, 0};
+    page.Write({0, 1, 4, 1}, field.data(), 4);
+    const auto picture = Draw();
+    EXPECT_THAT(picture.At(12, 50), IsColour(255, 0, 0));
+    EXPECT_THAT(picture.At(37, 50), IsColour(0, 0, 255));
+    EXPECT_THAT(picture.At(80, 50), IsColour(255, 255, 255));
+    EXPECT_THAT(picture.At(12, 90), IsColour(255, 255, 255));
+}
+
+TEST_P(RendererTest, DrawsAFileUprightAndReportsABrokenOneOnce) {
+    const TemporaryFolder folder;
+    Picture{1, 2, {{255, 0, 0, 255}, {0, 0, 255, 128}}}.SavePng(folder.path / "good.png");
+    const Texture good(1, 2, folder.path / "good.png");
+    const Texture missing(1, 2, folder.path / "missing.png");
+    good.Prefetch();
+    list.AddQuad(&good, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    list.AddQuad(&missing, Box(0, 0, 100, 100), WholeTexture, Color::White);
+
+    Draw();
+    const auto picture = Draw();
+    EXPECT_THAT(picture.At(50, 5), IsColour(255, 0, 0));
+    EXPECT_THAT(picture.At(50, 95), IsColour(0, 0, 128));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png")));
+}
+
+}  // namespace
+}  // namespace Engine
