@@ -31,6 +31,8 @@ public:
     /// Grows the hit area on each side.
     Vec2 raycastPadding{0};
 
+    CanvasElement* AsCanvasElement() final { return this; }
+
     /// Changes the state of this object and of everything below it.
     virtual void Affect(CanvasState& /*state*/) const {}
     /// Whether `Draw` would show anything.

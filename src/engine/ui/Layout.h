@@ -2,8 +2,6 @@
 // An axis is 0 for x and 1 for y.
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -44,8 +42,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override { everyFrame.Reset(); }
 
-    static void SetSizeAlong(SceneObject& object, int axis, float size);
-
 private:
     /// Whether laying out the object, or one above, is this controller's job.
     bool Leads() const;
@@ -62,6 +58,7 @@ public:
 
     EFitAxes axes;
 
+    bool Fits(int axis) const { return IsEnabled() && axes != (axis == 0 ? EFitAxes::Height : EFitAxes::Width); }
     void Arrange(int axis) override;
 };
 

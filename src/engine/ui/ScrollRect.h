@@ -9,7 +9,7 @@ namespace Engine {
 
 class Builder;
 
-/// Runs on unscaled time. Content that fits the viewport does not move.
+/// Runs on unscaled time. Content that fits the viewport cannot be scrolled.
 class ScrollRect : public HitArea, public IDragHandler, public IWheelHandler {
 public:
     /// Adds and wires a clipping "Viewport" that fills the object, with a "Content" that hangs from its top edge (from
