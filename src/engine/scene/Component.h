@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class CanvasElement;
 class SceneObject;
 
 /// An error thrown by a hook is logged, and the frame goes on.
@@ -19,6 +20,9 @@ public:
     void SetEnabled(bool value);
     /// Between `OnEnable` and `OnDisable`.
     bool IsActiveAndEnabled() const { return running; }
+
+    /// Spares the canvases a dynamic cast for every component in every frame.
+    virtual CanvasElement* AsCanvasElement() { return nullptr; }
 
 protected:
     /// Creation: when the component is added or, in a template, once the whole tree is built, parents first.

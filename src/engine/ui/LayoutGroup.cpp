@@ -67,7 +67,9 @@ float HorizontalOrVerticalLayoutGroup::ChildScale(const SceneObject& child, int 
 
 LayoutSize HorizontalOrVerticalLayoutGroup::Measure(int axis) const {
     const auto& children = Members();
-    const auto include = [&](float& total, float size) { total = axis == mainAxis ? total + size : std::max(total, size); };
+    const auto include = [&](float& total, float size) {
+        total = axis == mainAxis ? total + size : std::max(total, size);
+    };
 
     LayoutSize total;
     for (const auto* child : children) {

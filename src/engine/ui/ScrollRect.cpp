@@ -73,7 +73,8 @@ Vec2 ScrollRect::GetNormalizedPosition() const {
     if (!content) return position;
     const Rect limits = Limits();
     for (const int axis : {0, 1}) {
-        if (Scrolls(axis, limits)) position[axis] = (limits.max - content->AnchoredPosition())[axis] / limits.Size()[axis];
+        if (Scrolls(axis, limits))
+            position[axis] = (limits.max - content->AnchoredPosition())[axis] / limits.Size()[axis];
     }
     return position;
 }
