@@ -1,5 +1,7 @@
 #include "engine/text/Utf8.h"
 
+#include <hb.h>
+
 #include <array>
 #include <bit>
 
@@ -62,6 +64,13 @@ bool IsControl(char32_t character) {
 bool IsHangul(char32_t character) {
     return (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0x1100 && character <= 0x11FF) ||
            (character >= 0x3130 && character <= 0x318F);
+}
+
+bool IsLetterOrDigit(char32_t character) {
+    const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), character);
+    return category == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER ||
+           (category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER &&
+            category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER);
 }
 
 }  // namespace Engine

@@ -22,4 +22,7 @@ bool IsControl(char32_t character);
 
 bool IsHangul(char32_t character);
 
+/// Of any script.
+bool IsLetterOrDigit(char32_t character);
+
 }  // namespace Engine
