@@ -18,7 +18,7 @@ foreach(asset IN LISTS plain_assets)
   vantor_copy_asset(${asset_sources}/${asset} ${asset})
 endforeach()
 
-foreach(font Lato-Black.ttf Mplus1-Black.otf NanumSquareRoundB.ttf)
+foreach(font Lato-Black.ttf Mplus1-ExtraBold.otf NanumSquareRoundB.ttf)
   find_file(font_${font} ${font} REQUIRED
     PATHS /usr/share/fonts PATH_SUFFIXES truetype/lato opentype/mplus truetype/nanum)
   vantor_copy_asset(${font_${font}} fonts/${font})

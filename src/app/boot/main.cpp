@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
@@ -28,6 +29,7 @@ int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
     Runtime runtime(
         {.dataDir = dataDir, .screenWidth = ScreenWidthFor(window.Size()), .languageCode = Desktop::LanguageCode()});
     Service<Preferences>();  // Refuses a second copy of the game before it touches anything.
+    const LogFile log(dataDir / "vantor.log");
     Service<Links>().handler = Desktop::OpenWithDefaultHandler;
     Boot();
     return MainLoop(window).Run();

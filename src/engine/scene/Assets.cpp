@@ -80,6 +80,10 @@ Task<> Assets::Initialize() {
     });
 }
 
+bool Assets::HasConfig(const std::string& key) {
+    return std::filesystem::exists(AssetRoot() / "config" / (key + ".json"));
+}
+
 AssetHandle Assets::Load(std::string key, std::function<Asset<void>(const std::string&)> decode) {
     auto result = std::async(std::launch::async, std::move(decode), key);
     return AssetHandle(Service<Loader>().Add(std::move(key), std::move(result)));

@@ -81,6 +81,9 @@ namespace Assets {
 /// Fails when the program's assets are not where they belong.
 Task<> Initialize();
 
+/// Whether there is a configuration table with this key.
+bool HasConfig(const std::string& key);
+
 AssetHandle Load(std::string key, std::function<Asset<void>(const std::string&)> decode);
 
 template <class T>

@@ -95,7 +95,8 @@ struct Font::Face {
     Handle<FT_FaceRec_, FT_Done_Face> outlines;
 };
 
-Font::Font(std::filesystem::path file, int faceIndex) : file(std::move(file)), faceIndex(faceIndex) {}
+Font::Font(std::filesystem::path file, int faceIndex, float extraWeight)
+    : file(std::move(file)), faceIndex(faceIndex), extraWeight(extraWeight) {}
 
 Font::~Font() = default;
 
@@ -152,7 +153,13 @@ std::vector<OutlineEdge> Font::Outline(std::uint32_t glyph, float emSize) {
     }
     FT_Face outlines = opened.outlines.get();
     if (outlines == nullptr || FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_SCALE) != 0) return {};
-    return Flattener(emSize * opened.emsPerUnit).Flatten(outlines->glyph->outline);
+
+    FT_Outline& outline = outlines->glyph->outline;
+    if (const FT_Pos growth = std::lround(extraWeight / opened.emsPerUnit); growth != 0) {
+        FT_Outline_Embolden(&outline, growth);
+        FT_Outline_Translate(&outline, -growth / 2, -growth / 2);
+    }
+    return Flattener(emSize * opened.emsPerUnit).Flatten(outline);
 }
 
 }  // namespace Engine

@@ -39,7 +39,8 @@ struct ShapedGlyph {
 /// characters.
 class Font final : public FontAsset {
 public:
-    explicit Font(std::filesystem::path file, int faceIndex = 0);
+    /// `extraWeight` thickens every stroke by so many ems.
+    explicit Font(std::filesystem::path file, int faceIndex = 0, float extraWeight = 0);
     ~Font() override;
 
     Font* FontFor(char32_t character) override;
@@ -59,6 +60,7 @@ private:
 
     std::filesystem::path file;
     int faceIndex;
+    float extraWeight;
     std::unique_ptr<Face> face;
 };
 

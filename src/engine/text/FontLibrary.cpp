@@ -17,11 +17,14 @@ std::filesystem::path BundledFont(std::string_view name) {
 /// A font that is asked for Hangul only, so that no other language opens it.
 class HangulFont final : public FontAsset {
 public:
-    explicit HangulFont(std::filesystem::path file) : font(std::move(file)) {}
+    explicit HangulFont(std::filesystem::path file) : font(std::move(file), 0, ExtraWeight) {}
 
     Font* FontFor(char32_t character) override { return IsHangul(character) ? font.FontFor(character) : nullptr; }
 
 private:
+    /// The heaviest face there is looks thin beside the main font.
+    static constexpr float ExtraWeight = 0.036F;
+
     Font font;
 };
 
@@ -30,7 +33,7 @@ private:
 FontLibrary::FontLibrary()
     : mainFont(BundledFont("Lato-Black.ttf")),
       builtIn{std::make_shared<HangulFont>(BundledFont("NanumSquareRoundB.ttf")),
-              std::make_shared<Font>(BundledFont("Mplus1-Black.otf"))},
+              std::make_shared<Font>(BundledFont("Mplus1-ExtraBold.otf"))},
       fallbacks(builtIn) {}
 
 void FontLibrary::SetFallbacks(FontAssets assets) {

@@ -18,16 +18,21 @@ bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u3000' || IsControl(character);
 }
 
+/// A character that Unicode's rules break around as we want this one broken around.
+char32_t StandIn(char32_t character) {
+    // As letters, Hangul syllables and sprites stay in their words.
+    if (IsHangul(character) || character == StyledText::SpriteCharacter) return U'a';
+    // Like the repetition mark, the long vowel and the small kana never start a line.
+    constexpr std::u32string_view Clinging = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    return Clinging.find(character) != std::u32string_view::npos ? U'々' : character;
+}
+
 /// Unicode's line-breaking verdict on the place after each character.
 std::vector<char> UnicodeBreaks(std::u32string_view characters) {
     [[maybe_unused]] static const bool IsReady = (init_linebreak(), true);
 
     std::vector<utf32_t> standIns(characters.size());
-    std::ranges::transform(characters, standIns.begin(), [](char32_t character) {
-        // Unicode would break between any two Hangul syllables, and on both sides of a sprite; as letters, they stay
-        // in their words.
-        return IsHangul(character) || character == StyledText::SpriteCharacter ? U'a' : character;
-    });
+    std::ranges::transform(characters, standIns.begin(), StandIn);
     std::vector<char> breaks(characters.size());
     if (!breaks.empty()) set_linebreaks_utf32(standIns.data(), standIns.size(), nullptr, breaks.data());
     return breaks;

@@ -9,6 +9,9 @@
 namespace Engine {
 namespace {
 
+/// How far an outline reaches under the fill, in field values: enough that the fill's soft edge is drawn only once.
+constexpr float Underlap = 0.02F * GlyphAtlas::FieldPerEm;
+
 class TextPainter {
 public:
     TextPainter(const Painter& painter, const TextBlock::Setting& setting, const TextPaint& paint)
@@ -23,7 +26,11 @@ public:
         if (effects.shadowColor.a > 0) {
             PaintGlyphs({.threshold = GlyphStyle().threshold - reach}, effects.shadowColor, effects.shadowOffset);
         }
-        if (outlined) PaintGlyphs({.outline = reach, .outlineColor = Faded(effects.outlineColor)});
+        if (outlined) {
+            PaintGlyphs({.threshold = GlyphStyle().threshold + Underlap,
+                         .outline = reach + Underlap,
+                         .outlineColor = Faded(effects.outlineColor)});
+        }
         PaintGlyphs({});
         PaintSprites();
     }

@@ -30,6 +30,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
     EXPECT_EQ(Wrapped("000000", "0000"), "0000|00");
     EXPECT_EQ(Wrapped("00", "."), "0|0");
     EXPECT_EQ(Wrapped("あいうえお。", "あいうえお"), "あいうえ|お。");
+    EXPECT_EQ(Wrapped("次のカード", "次のカ"), "次の|カード");
     EXPECT_EQ(Wrapped("카드를 내세요", "카드를 내세"), "카드를 |내세요");
     EXPECT_EQ(Wrapped("", "a"), "");
 }
