@@ -26,6 +26,9 @@ enum class Blend { Normal, Additive };
 
 /// How a glyph is cut from its signed distance field, whose values run from 0 (far outside) to 1 (deep inside).
 struct GlyphStyle {
+    /// The slope of every field: by how much its value would change across a whole page.
+    static constexpr float FieldPerUv = 1024.F / 24;
+
     /// The value at the edge of the fill; lower is bolder.
     float threshold = 0.5f;
     /// How far below `threshold` the outline reaches.

@@ -64,9 +64,11 @@ void main() {
     vec4 texel = Sample();
     result = texel * color;
 #if GLYPHS
-    float edgeWidth = max(length(vec2(dFdx(texel.r), dFdy(texel.r))) + glyph.z, 0.001);
+    // From the scale, not from the field itself, whose slope vanishes along the middle of a thin stroke.
+    float edgeWidth = max(0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * FIELD_PER_UV + glyph.z, 0.001);
     if (glyph.x > 0.0) {
-        vec2 cover = clamp((texel.r - glyph.xy) / edgeWidth + 0.5, 0.0, 1.0);
+        // No edge is so wide that it reaches the rim of the field, which would show the glyph's box.
+        vec2 cover = clamp((texel.r - glyph.xy) / min(vec2(edgeWidth), 2.0 * glyph.xy + 0.001) + 0.5, 0.0, 1.0);
         result = color * cover.x + outlineColor * (cover.y - cover.x);
     }
 #endif
@@ -75,7 +77,8 @@ static_assert(DrawList::MaxBatchTextures == 8, "The fragment shader lists its sl
 
 GLuint BuildProgram(int textureCount, bool glyphs) {
     const auto header =
-        fmt::format("#version 300 es\n#define TEXTURES {}\n#define GLYPHS {:d}\n", textureCount, glyphs);
+        fmt::format("#version 300 es\n#define TEXTURES {}\n#define GLYPHS {:d}\n#define FIELD_PER_UV {:f}\n",
+                    textureCount, glyphs, GlyphStyle::FieldPerUv);
     const GLuint program = glCreateProgram();
     std::array<char, 512> problem{};
     for (const auto& [stage, body] :

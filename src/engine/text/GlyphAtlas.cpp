@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DrawList.h"
 #include "engine/text/Font.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int PageSize = 1024;
 constexpr int ShelfHeightStep = 8;
+
+static_assert(GlyphStyle::FieldPerUv == PageSize / (2.F * GlyphAtlas::SpreadTexels));
 
 }  // namespace
 
