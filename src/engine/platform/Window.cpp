@@ -12,19 +12,14 @@
 #include "engine/ui/Canvas.h"
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+// A graphics driver holds memory in its globals, which would look leaked once it was unloaded. So it never is.
+extern "C" int dlclose(void*) {
+    return 0;
+}
 #endif
 
 namespace Engine {
 namespace {
-
-/// Graphics drivers never free what they allocate as they start. The leak checker overlooks it while one of these
-/// lives.
-#if __has_feature(address_sanitizer)
-using DriverStarting = __lsan::ScopedDisabler;
-#else
-struct [[maybe_unused]] DriverStarting {};
-#endif
 
 constexpr float NarrowestAspect = 9.F / 21;
 constexpr float WidestAspect = 3.F / 4;
@@ -52,7 +47,6 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
     const auto size = options.size ? *options.size : SizeToFitDesktop();
-    const DriverStarting driverStarting;
     auto* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw Failure("Cannot open a window with OpenGL ES 3");
@@ -60,7 +54,6 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
 }
 
 SDL_GLContext CreateContext(SDL_Window* window) {
-    const DriverStarting driverStarting;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) throw Failure("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
