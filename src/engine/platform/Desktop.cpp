@@ -53,6 +53,13 @@ void Links::Open(const std::string& address) const {
     }
 }
 
+bool IsWebAddress(const std::string& address) {
+    const auto beginsWith = [&](std::string_view scheme) {
+        return SDL_strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return beginsWith("http://") || beginsWith("https://");
+}
+
 std::string FileAddress(const std::filesystem::path& file) {
     std::string address = "file://";
     for (const unsigned char letter : std::filesystem::absolute(file).string()) {

@@ -28,6 +28,16 @@ struct Links {
     std::function<void(const std::string&)> handler;
 };
 
+enum class EOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+/// How the device is held: `Service<Display>().orientation`. A desktop's window is always upright.
+struct Display {
+    EOrientation orientation = EOrientation::Portrait;
+};
+
+/// Whether `address` begins with "http://" or "https://", in either case.
+bool IsWebAddress(const std::string& address);
+
 /// The file: address of a file.
 std::string FileAddress(const std::filesystem::path& file);
 

@@ -98,7 +98,7 @@ TEST_F(PreferencesTest, AFailedSaveKeepsItsValuesForTheNextTry) {
 TEST_F(PreferencesTest, AReadOnlyFolderIsStillRead) {
     SaveCoins(3);
     const auto mayWrite = fs::perms::owner_write;
-    fs::permissions(folder.path, mayWrite, fs::perm_options::remove);
+    for (const auto& path : {database, folder.path}) fs::permissions(path, mayWrite, fs::perm_options::remove);
     const auto playAsAnOrdinaryUser = [&] {
         // Root may write anywhere until it gives up its capabilities.
         __user_cap_header_struct thisProcess{_LINUX_CAPABILITY_VERSION_3};
@@ -110,7 +110,7 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsStillRead) {
         _exit(store.Save() ? 0 : coins);
     };
     EXPECT_EXIT(playAsAnOrdinaryUser(), testing::ExitedWithCode(3), "");
-    fs::permissions(folder.path, mayWrite, fs::perm_options::add);
+    for (const auto& path : {database, folder.path}) fs::permissions(path, mayWrite, fs::perm_options::add);
     EXPECT_EQ(SavedCoins(), 3);
 }
 
