@@ -1,0 +1,19 @@
+#include "progress/model/StatisticInfoImpl.h"
+
+namespace Main {
+
+void StatisticInfoImpl::OnInit() {
+    BaseModel::OnInit();
+    Persist(lastPlayDay, "LastPlayDay");
+    Persist(totalGame, "TotalGame");
+    Persist(winGame, "WinGame");
+    Persist(totalRound, "TotalRound");
+    Persist(totalScore, "TotalScore");
+    Persist(minimumScore, "MinimumScore");
+    Persist(longestWinningStreak, "LongestWinningStreak");
+    Persist(currentWinningStreak, "CurrentWinningStreak");
+    Persist(currentLosingStreak, "CurrentLosingStreak");
+    Persist(maxRounds, "MaxRounds");
+}
+
+}  // namespace Main
