@@ -70,7 +70,7 @@ TEST_P(RendererTest, BlendsClipsAndLetterboxes) {
 }
 
 TEST_P(RendererTest, CutsFillAndOutlineFromADistanceFieldAndFollowsLaterWrites) {
-    Texture page(4, 4, Texture::Format::Alpha);
+    Texture page(1024, 1024, Texture::Format::Alpha);  // As large as the pages that edges are smoothed for.
     list.AddQuad(nullptr, Box(0, 0, 100, 100), WholeTexture, Color::White);
     list.AddGlyph(&page, Box(0, 0, 100, 100), page.UvOf({0, 0, 4, 3}), Red, {.outline = 0.25F, .outlineColor = Blue});
     EXPECT_THAT(Draw().At(12, 50), IsColour(255, 255, 255));
