@@ -12,6 +12,11 @@ struct Registrations {
 
 }  // namespace
 
+void ComponentSingletonBase::Unregister() {
+    Ref<Component>& registered = Registered(typeid(*this));
+    if (registered.Get() == this) registered = nullptr;
+}
+
 void ComponentSingletonBase::Awake() {
     Ref<Component>& registered = Registered(typeid(*this));
     // `Instance` may have found this very component ahead of its creation, which does not make it a duplicate.

@@ -11,6 +11,10 @@ namespace SimpleFramework {
 
 /// Registers itself under its class when it is created; a second one of the class destroys its own object.
 class ComponentSingletonBase : public Component {
+public:
+    /// Makes way for a successor now, ahead of a destruction that waits for the end of the frame.
+    void Unregister();
+
 protected:
     /// A global component outlives the scene that brought it: its object moves to the top of the tree.
     virtual bool Global() const { return true; }
