@@ -17,7 +17,8 @@ concept ScopedEnum = std::is_enum_v<E> && !std::is_convertible_v<E, int>;
 
 namespace Detail {
 
-/// Members are found when their values lie in [FirstEnumValue, FirstEnumValue + EnumValueCount).
+/// Members are found when their values lie in [FirstEnumValue, FirstEnumValue + EnumValueCount). An enumeration lists
+/// those above in a function beside it: `constexpr auto FarEnumMembers(E) { return std::array{E::Large}; }`.
 inline constexpr int FirstEnumValue = -1;
 inline constexpr int EnumValueCount = 512;
 
@@ -36,10 +37,23 @@ constexpr std::string_view Signature() {
 }
 
 template <ScopedEnum E>
+void AddFarMembers(std::vector<EnumMember>& members) {
+    if constexpr (requires { FarEnumMembers(E{}); }) {
+        static constexpr auto far = FarEnumMembers(E{});
+        const auto named = []<std::size_t... I>(std::index_sequence<I...>) {
+            return ParseEnumMembers(Signature<far[I]...>());
+        }(std::make_index_sequence<far.size()>());
+        for (std::size_t i = 0; i < far.size(); ++i) members.push_back({static_cast<int>(far[i]), named[i].name});
+    }
+}
+
+template <ScopedEnum E>
 const std::vector<EnumMember>& EnumMembers() {
     static_assert(std::is_same_v<std::underlying_type_t<E>, int>);
     static const auto members = []<int... I>(std::integer_sequence<int, I...>) {
-        return ParseEnumMembers(Signature<static_cast<E>(FirstEnumValue + I)...>());
+        auto found = ParseEnumMembers(Signature<static_cast<E>(FirstEnumValue + I)...>());
+        AddFarMembers<E>(found);
+        return found;
     }(std::make_integer_sequence<int, EnumValueCount>());
     return members;
 }

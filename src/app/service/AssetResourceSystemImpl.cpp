@@ -1,0 +1,44 @@
+#include "app/service/AssetResourceSystemImpl.h"
+
+#include "engine/core/Delay.h"
+
+namespace Main {
+
+Task<> AssetResourceSystemImpl::WaitResourceLoaded() {
+    if (loadingResources == 0) return {};
+    return completionSources.emplace_back().Completion();
+}
+
+void AssetResourceSystemImpl::ReleaseGroupResource(EResourceGroup group) {
+    const auto released = groups.extract(group);
+    if (!released) return;
+    for (const std::string& path : released.mapped()) ReleaseResource(path);
+}
+
+void AssetResourceSystemImpl::ReleaseResource(const std::string& path) {
+    handles.erase(path);
+}
+
+void AssetResourceSystemImpl::Track(const std::string& path, EResourceGroup group, AssetHandle handle) {
+    CountWhileLoading(handle).Forget();
+    handles[path] = std::move(handle);
+    groups[group].push_back(path);
+}
+
+Task<> AssetResourceSystemImpl::CountWhileLoading(AssetHandle handle) {
+    ++loadingResources;
+    try {
+        co_await handle;
+    } catch (const std::exception&) {
+        // A failed load is over as well. Its error goes to whoever asked for it.
+    }
+    if (--loadingResources == 0 && !completionSources.empty()) co_await ReleaseWaiters();
+}
+
+Task<> AssetResourceSystemImpl::ReleaseWaiters() {
+    auto waiters = std::exchange(completionSources, {});
+    co_await NextFrame();
+    for (auto& waiter : waiters) waiter.SetResult();
+}
+
+}  // namespace Main
