@@ -86,7 +86,7 @@ CardList CardsGroup::GetPunch() const {
 
 std::array<ESuit, SuitExt::ColorSuit.size()> CardsGroup::GetMaxCountSuitSort() const {
     auto colors = SuitExt::ColorSuit;
-    std::ranges::stable_sort(colors, std::greater(), [this](ESuit suit) { return GetCount(suit); });
+    std::ranges::sort(colors, {}, [this](ESuit suit) { return std::pair(-GetCount(suit), suit); });
     return colors;
 }
 
