@@ -20,6 +20,7 @@ bool BaseModel::TryLoad(const std::string& key, const std::function<bool()>& loa
         reason = error.what();
     }
     Log::E("Persistence", fmt::format("The stored {} is replaced by its default: {}", key, reason));
+    replacedKeys.push_back(key);
     return false;
 }
 

@@ -73,11 +73,14 @@ protected:
         persistenceUtility->RegisterStringSetter(key, [&property] { return property->S(); });
     }
 
+    /// The keys whose stored values had to be replaced by their defaults.
+    const std::vector<std::string>& ReplacedKeys() const { return replacedKeys; }
+
     IPersistenceUtility* persistenceUtility = nullptr;
 
 private:
     /// Logs, and gives false, when `load` throws or gives false.
-    static bool TryLoad(const std::string& key, const std::function<bool()>& load);
+    bool TryLoad(const std::string& key, const std::function<bool()>& load);
 
     template <class T>
     T Read(const std::string& key, const T& defaultValue) const {
@@ -116,6 +119,8 @@ private:
             persistenceUtility->SetObject(key, value);
         }
     }
+
+    std::vector<std::string> replacedKeys;
 };
 
 }  // namespace Main

@@ -44,6 +44,11 @@ struct Card {
         return IsSameSuitToFollow(leader) || IsSameValueToFollow(leader);
     }
 
+    /// Whether the discard-all card `main` takes this card's colour with it.
+    bool IsDiscardedWith(const Card& main) const {
+        return Suit == main.Suit || Suit == CardValueExt::GetDoubleDiscardAppend(main.Value);
+    }
+
     /// The penalty points of holding it when the round ends.
     int CardScore() const { return CardValueExt::ValueScore(Value); }
 

@@ -23,6 +23,14 @@ ECardValue GameEnv::GetPlusLevel() const {
     return CardValueExt::IsPlusCard(plusLevel) ? plusLevel : ECardValue::_None;
 }
 
+bool GameEnv::IsSound() const {
+    // Far above any stack of cards, and low enough for the table to show.
+    constexpr int maxPending = 1000;
+    const auto isPending = [](int count) { return count >= 0 && count <= maxPending; };
+    return IsEnumMember(preSuit) && IsEnumMember(curSuit) && IsEnumMember(curValue) && IsEnumMember(plusLevel) &&
+           IsEnumMember(clockwise) && isPending(passNum) && isPending(drawNum);
+}
+
 std::string GameEnv::ToString() const {
     return fmt::format("[forcePass: {}, drawCount: {}, clockwise: {}, customSuit: {}]", passNum, drawNum, clockwise,
                        customSuit);

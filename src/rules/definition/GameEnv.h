@@ -29,6 +29,8 @@ struct GameEnv {
     void SetLeader(const Card& card);
     /// `_Plus2`, `_Plus4` or `_None`.
     ECardValue GetPlusLevel() const;
+    /// Whether every field is within its range, which a record read from the store need not be.
+    bool IsSound() const;
     std::string ToString() const;
 };
 

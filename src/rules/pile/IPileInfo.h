@@ -25,6 +25,8 @@ public:
 
     /// Throws for what is no seat.
     CardsGroup& Hand(EUnit unit) { return PlayerPile().Get()[UnitExt::Index(unit)]; }
+    /// The cards of the draw pile, the hands and the waiting row, and the top discard.
+    CardList PlacedCards();
 };
 
 }  // namespace Main

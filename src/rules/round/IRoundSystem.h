@@ -113,6 +113,11 @@ public:
     virtual Card PlayCards(const CardPlayInfo& playInfo, EUnit unit) = 0;
 };
 
+class IRoundPass {
+public:
+    virtual ~IRoundPass() = default;
+};
+
 class IRoundSettle {
 public:
     virtual ~IRoundSettle() = default;

@@ -1,0 +1,116 @@
+#include "rules/pile/PileStacking.h"
+
+#include <algorithm>
+
+#include "rules/definition/ArrayUtils.h"
+#include "rules/definition/Deck.h"
+
+namespace Main {
+namespace {
+
+using namespace CardValueExt;
+
+/// Picks the human's hand out of a pile.
+struct HandPicker {
+    CardList rest;
+    CardList hand;
+
+    void Take(CardList::iterator card) {
+        hand.push_back(*card);
+        rest.erase(card);
+    }
+
+    /// Takes the topmost card that `opens` a run, and then the topmost that each `joins` it, `count` in all at most.
+    /// Gives the card that opened the run.
+    Card TakeRun(int count, auto opens, auto joins) {
+        Card first;
+        for (int i = 0; i < count; ++i) {
+            const auto found = std::ranges::find_if(
+                rest, [&](const Card& card) { return first.IsNotNull() ? joins(first, card) : opens(card); });
+            if (found == rest.end()) break;
+            if (!first.IsNotNull()) first = *found;
+            Take(found);
+        }
+        return first;
+    }
+
+    void TakeWilds(int count) {
+        const auto isWild = [](const Card& card) { return IsWildCard(card.Value); };
+        TakeRun(count, isWild, [&](const Card&, const Card& card) { return isWild(card); });
+    }
+
+    ECardValue TakeOneNumber(int count, ECardValue except) {
+        const auto opens = [&](const Card& card) { return IsNumCard(card.Value) && card.Value != except; };
+        return TakeRun(count, opens, [](const Card& first, const Card& card) { return card.Value == first.Value; })
+            .Value;
+    }
+
+    void TakeDiscardAll(int count) {
+        const auto goesWith = [](const Card& first, const Card& card) { return card.IsDiscardedWith(first); };
+        TakeRun(count, [](const Card& card) { return IsDiscard(card.Value); }, goesWith);
+    }
+
+    void FillAtRandom() {
+        while (hand.size() < DealtHandSize) Take(rest.begin() + Random::Range(0, static_cast<int>(rest.size())));
+    }
+};
+
+void ShuffleAll(CardList& cards) {
+    ArrayUtils::ShuffleArr(cards, 0, static_cast<int>(cards.size()) - 1);
+}
+
+using Kind = bool (*)(ECardValue);
+
+Kind PickKind() {
+    constexpr float functionBelow = 0.25F;
+    constexpr float discardBelow = 0.75F;
+    const float chance = Random::Value();
+    if (chance < functionBelow) return IsFuncCard;
+    return chance < discardBelow ? IsDiscard : IsWildCard;
+}
+
+/// One good card for every four drawn or begun, and three at most.
+int GoodCardsFor(int drawNum) {
+    return std::min((drawNum + 3) / 4, 3);
+}
+
+}  // namespace
+
+CardList PileStacking::StackDeal(CardList pile, const DealScheme& scheme) {
+    if (pile.size() < DealtHandSize * UnitExt::All.size()) throw std::logic_error("the pile is too small for a deal");
+    HandPicker picker{.rest = std::move(pile)};
+    picker.TakeWilds(scheme.WildNum);
+    const ECardValue firstNumber = picker.TakeOneNumber(scheme.SamePointNumA, ECardValue::_None);
+    picker.TakeOneNumber(scheme.SamePointNumB, firstNumber);
+    picker.TakeDiscardAll(scheme.DiscardAllNum);
+    picker.FillAtRandom();
+    ShuffleAll(picker.hand);
+    ShuffleAll(picker.rest);
+
+    // The deal gives the human every fourth card from the top. The cards that stood there go to the bottom.
+    CardList stacked = std::move(picker.rest);
+    for (std::size_t position = 0; const Card& card : picker.hand) {
+        stacked.push_back(std::exchange(stacked[position], card));
+        position += UnitExt::Count;
+    }
+    return stacked;
+}
+
+bool PileStacking::ArrangeDraw(CardList& pile, int drawNum, const Card& leader) {
+    // A single card is drawn in the hope of playing it at once.
+    const auto isGood = [&](const Card& card) {
+        return !IsNumCard(card.Value) && (drawNum > 1 || card.Follows(leader));
+    };
+    if (std::ranges::count_if(pile, isGood) < drawNum) return false;
+
+    for (auto slot = pile.begin(); slot != pile.begin() + GoodCardsFor(drawNum);) {
+        const Kind isOfKind = PickKind();
+        const auto found =
+            std::find_if(slot, pile.end(), [&](const Card& card) { return isOfKind(card.Value) && isGood(card); });
+        if (found != pile.end()) std::iter_swap(slot++, found);
+    }
+    ArrayUtils::ShuffleArr(pile, 0, drawNum - 1);
+    return true;
+}
+
+}  // namespace Main
