@@ -1,5 +1,7 @@
 #include "progress/model/StatisticInfoImpl.h"
 
+#include "services/analytics/AttributionUtils.h"
+
 namespace Main {
 
 void StatisticInfoImpl::OnInit() {
@@ -14,6 +16,7 @@ void StatisticInfoImpl::OnInit() {
     Persist(currentWinningStreak, "CurrentWinningStreak");
     Persist(currentLosingStreak, "CurrentLosingStreak");
     Persist(maxRounds, "MaxRounds");
+    winGame.Register(*this, AttributionUtils::SendWinCounts);
 }
 
 }  // namespace Main
