@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Main.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
 #include "services/local/IPlaceholderAdView.h"
 
 namespace Main {
@@ -14,11 +14,12 @@ public:
     void ShowInterstitial(std::function<void()> onDismissed) override;
 
     /// The button that dismisses the interstitial, while one is showing.
-    Ref<SceneObject> CloseButton() const { return closeButton; }
+    Ref<Button> CloseButton() const { return closeButton; }
 
 private:
     Ref<SceneObject> banner;
-    Ref<SceneObject> closeButton;
+    Ref<SceneObject> interstitial;
+    Ref<Button> closeButton;
 };
 
 }  // namespace Main
