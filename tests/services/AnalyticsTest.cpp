@@ -48,7 +48,7 @@ TEST_F(AnalyticsTest, EventsCarryTheModelsFigures) {
     for (auto* rule : {&rules.AllowSameValue(), &rules.AllowSameDiscardAll(), &rules.AllowPunch()}) rule->Set(false);
     rules.WinValue().Set(EWinTarget::_300);
     rules.NoCallPenalty().Set(ENoCallPenalty::_2);
-    GetModel<IExpInfo>()->CurrentLevel().Set(7);
+    GetModel<IExpInfo>()->TargetIndex().Set(6);
     GetModel<IStatisticInfo>()->TotalRound().Set(31);
     GetModel<IStatisticInfo>()->TotalGame().Set(5);
     GetModel<IBattleInfo>()->CurrentRound().Set(6);

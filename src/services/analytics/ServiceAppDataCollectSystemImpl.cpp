@@ -34,7 +34,7 @@ std::string RuleLetters(IBattleRuleInfo& rules) {
 }
 
 int CurrentLevel() {
-    return GetModel<IExpInfo>()->CurrentLevel().Get();
+    return GetModel<IExpInfo>()->CurrentLevel();
 }
 
 int InterAdCount() {
