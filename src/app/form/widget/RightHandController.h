@@ -8,7 +8,7 @@
 namespace Main {
 
 /// The part of an object's layout that has a side.
-struct HandLayout {
+struct SideLayout {
     float x = 0;
     Vec2 pivot{0.5F};
     Vec2 anchorMax{0.5F};
@@ -16,23 +16,23 @@ struct HandLayout {
     Vec3 rot{0};
     Vec3 scale{1};
 
-    static HandLayout Of(const SceneObject& object);
-    HandLayout Mirrored() const;
+    static SideLayout Of(const SceneObject& object);
+    SideLayout Mirrored() const;
 };
 
 /// Takes its object's layout on creation, and follows the setting from then on.
 class HandSideController : public Component {
 public:
     virtual void UpdateLeftHand(bool isLeftHand);
-    virtual void SetRT(const HandLayout& layout) = 0;
+    virtual void SetRT(const SideLayout& layout) = 0;
 
 protected:
     void Awake() override;
     /// Applies the anchors and x, and keeps the height.
-    void MoveTo(const HandLayout& layout) const;
+    void MoveTo(const SideLayout& layout) const;
 
 private:
-    HandLayout rightHanded;
+    SideLayout rightHanded;
 };
 
 class RightHandController final : public HandSideController {
@@ -47,14 +47,14 @@ public:
     std::vector<Sprite> lefts;
 
     void UpdateLeftHand(bool isLeftHand) override;
-    void SetRT(const HandLayout& layout) override;
+    void SetRT(const SideLayout& layout) override;
     void ChangeImage(bool isLeftHand);
 };
 
 /// For a guide's pointing finger: always flips it, and leaves its pivot and rotation alone.
 class GuideFingleRightHandController final : public HandSideController {
 public:
-    void SetRT(const HandLayout& layout) override;
+    void SetRT(const SideLayout& layout) override;
 };
 
 }  // namespace Main
