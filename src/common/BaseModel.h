@@ -73,15 +73,15 @@ protected:
         persistenceUtility->RegisterStringSetter(key, [&property] { return property->S(); });
     }
 
+    /// Logs, and gives false, when `load` throws or gives false.
+    bool TryLoad(const std::string& key, const std::function<bool()>& load);
+
     /// The keys whose stored values had to be replaced by their defaults.
     const std::vector<std::string>& ReplacedKeys() const { return replacedKeys; }
 
     IPersistenceUtility* persistenceUtility = nullptr;
 
 private:
-    /// Logs, and gives false, when `load` throws or gives false.
-    bool TryLoad(const std::string& key, const std::function<bool()>& load);
-
     template <class T>
     T Read(const std::string& key, const T& defaultValue) const {
         if constexpr (std::is_same_v<T, bool>) {

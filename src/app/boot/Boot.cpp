@@ -1,7 +1,13 @@
 #include "app/boot/Boot.h"
 
+#include "app/boot/AppArchitecture.h"
+#include "engine/scene/Template.h"
+
 namespace Main {
 
-void Boot() {}
+void Boot() {
+    Architecture::Install<AppArchitecture>();
+    Template::Find("BootScene").Instantiate();
+}
 
 }  // namespace Main

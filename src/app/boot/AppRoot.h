@@ -1,0 +1,38 @@
+// Starts the application, hands on the back key and sounds the buttons' clicks. What lower tiers read of it is in
+// `AppState`, and its audio sources are the `SoundSources` beside it.
+#pragma once
+
+#include "SimpleFramework/common/ComponentSingleton.h"
+#include "engine/core/Task.h"
+
+namespace Main {
+
+class SplashUIForm;
+
+class AppRoot final : public ComponentSingleton<AppRoot> {
+public:
+    /// Moves the splash's bar on, if the splash is still there.
+    void AdvanceSplash(float delta, float duration);
+
+    /// Whether this is the first run after installation.
+    bool IsFirstOpen() const;
+
+    Ref<SplashUIForm> splashUIForm;
+    // Two ornaments that move to the right on a wider screen: one in canvas units, one in world units.
+    Ref<SceneObject> planetRT;
+    Ref<SceneObject> reverTf;
+
+private:
+    void Init() override;
+    void Start() override;
+    void Update() override;
+
+    Task<> StartUp();
+    void PlaceOrnaments() const;
+    void AbandonStartUp(std::string_view reason) const;
+    static void DailyFirstOpen();
+    static void UpdateFirstOpen();
+    Task<> ReportAttribution();
+};
+
+}  // namespace Main

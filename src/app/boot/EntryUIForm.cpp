@@ -1,0 +1,25 @@
+#include "app/boot/EntryUIForm.h"
+
+#include "SimpleFramework/ui/UIManager.h"
+#include "app/boot/BattleScene.h"
+#include "app/service/AppState.h"
+
+namespace Main {
+namespace {
+
+const Template EntryTemplate{"EntryUIForm", [](Builder form) { AddForm<EntryUIForm>(form, {EUIOpenType::Cover}); }};
+
+}  // namespace
+
+void EntryUIForm::BeforeInitialize() {
+    Service<AppState>().appInitialized.RegisterWithInitValue(*this, [this](bool isInitialized) {
+        if (isInitialized) EnterGame();
+    });
+}
+
+void EntryUIForm::EnterGame() {
+    SceneManager::Instance().Machine().ChangeState<BattleScene>().Forget();
+    UIManager::Instance().CloseUIForm<EntryUIForm>(*this).Forget();
+}
+
+}  // namespace Main
