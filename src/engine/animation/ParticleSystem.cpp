@@ -9,6 +9,9 @@
 namespace Engine {
 namespace {
 
+/// Of a local unit square in the world. Below this the object is as good as scaled to zero.
+constexpr float SmallestArea = 1e-12F;
+
 struct ParticleChance : RandomStream {
     ParticleChance() : RandomStream(1) {}
 
@@ -76,7 +79,7 @@ void ParticleSystem::Begin() {
     emitting = playing = burstDue = true;
     time = -settings.delay;
     owed = 0;
-    lastPosition.reset();  // It is often put in its place just after it is played, which must leave no trail.
+    lastPlacement.reset();  // It is often put in its place just after it is played, which must leave no trail.
 }
 
 void ParticleSystem::OnEnable() {
@@ -92,12 +95,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Step() {
     if (!playing) return;
-    const Vec3 position = Owner().Position();
-    const Vec2 drift = Owner().InverseTransformVector(lastPosition.value_or(position) - position);
-    lastPosition = position;
-
+    const Vec2 drift = FollowOwner();
     const float seconds = Time::Delta(settings.clock);
-    Move(seconds, settings.worldSpace ? drift : Vec2(0));
+    Move(seconds);
     if (emitting && seconds > 0) Emit(seconds, drift);
     onStep.Emit(particles);
 
@@ -107,14 +107,31 @@ void ParticleSystem::Step() {
     }
 }
 
-void ParticleSystem::Move(float seconds, Vec2 drift) {
+Vec2 ParticleSystem::FollowOwner() {
+    const Mat4& placement = Owner().LocalToWorld();
+    const Mat4 last = std::exchange(lastPlacement, placement).value_or(placement);
+    const glm::mat2 plane(placement);
+    if (last == placement || std::abs(glm::determinant(plane)) < SmallestArea) return Vec2(0);
+
+    const Vec2 drift = glm::inverse(plane) * Vec2(last[3] - placement[3]);
+    if (settings.worldSpace) {
+        const glm::mat2 carry = glm::inverse(plane) * glm::mat2(last);
+        for (Particle& particle : particles) {
+            particle.position = carry * particle.position + drift;
+            particle.velocity = carry * particle.velocity;
+        }
+    }
+    return drift;
+}
+
+void ParticleSystem::Move(float seconds) {
     const float speedKept = std::exp(-settings.drag * seconds);
     const Vec2 orbit = Heading(settings.orbit * seconds);
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity = Turned(particle.velocity, orbit) * speedKept - Vec2(0, settings.gravity * seconds);
         const float pace = settings.speedOverLife.At(particle.age / particle.lifetime, 1);
-        particle.position = Turned(particle.position, orbit) + particle.velocity * pace * seconds + drift;
+        particle.position = Turned(particle.position, orbit) + particle.velocity * pace * seconds;
         particle.angle += particle.spin * seconds;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });

@@ -136,7 +136,9 @@ protected:
 private:
     void Begin();
     void Step();
-    void Move(float seconds, Vec2 drift);
+    /// Leaves world-space particles where they were, and gives the object's last position in its own present space.
+    Vec2 FollowOwner();
+    void Move(float seconds);
     void Emit(float seconds, Vec2 drift);
     void Spawn(Vec2 offset);
 
@@ -148,7 +150,7 @@ private:
     float time = 0;
     /// The fraction of a particle that the rates have not yet paid out.
     float owed = 0;
-    std::optional<Vec3> lastPosition;
+    std::optional<Mat4> lastPlacement;
     Subscription everyFrame;
 };
 
