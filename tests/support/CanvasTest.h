@@ -1,6 +1,7 @@
 // The fixture of tests that need a canvas to build on and a pointer to work it with.
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
