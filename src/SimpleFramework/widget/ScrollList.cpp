@@ -80,7 +80,7 @@ const ScrollList::Item& ScrollList::MoveLastToFront() {
 // Dragging
 
 void ScrollList::OnBeginDrag(const PointerEvent& event) {
-    if (dragScrollable) Record(event.position);
+    if (dragScrollable) Record(event.pressPosition);
 }
 
 void ScrollList::OnDrag(const PointerEvent& event) {

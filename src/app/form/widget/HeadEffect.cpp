@@ -30,7 +30,8 @@ void HeadEffect::Speak(std::string_view words) {
         .Append(Tweens::AnchorMove(*speakRoot, rest, CloseSeconds))
         .Join(Tweens::Scale(*speakImg, 0, CloseSeconds).SetEase(EEase::InBack))
         .Join(Tweens::Scale(*wordsRT, 0, CloseSeconds).SetEase(EEase::InBack))
-        .OnKill([this, rest] {
+        .OnKill([this, alive = Ref(this), rest] {
+            if (!alive) return;  // The table was closed in mid-speech.
             speakRoot->SetAnchoredPosition(rest);
             speakImg->SetLocalScale(0);
             wordsRT->SetLocalScale(0);
