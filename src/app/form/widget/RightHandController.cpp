@@ -5,7 +5,7 @@
 
 namespace Main {
 
-HandLayout HandLayout::Of(const SceneObject& object) {
+SideLayout SideLayout::Of(const SceneObject& object) {
     return {.x = object.AnchoredPosition().x,
             .pivot = object.Pivot(),
             .anchorMax = object.AnchorMax(),
@@ -14,7 +14,7 @@ HandLayout HandLayout::Of(const SceneObject& object) {
             .scale = object.LocalScale()};
 }
 
-HandLayout HandLayout::Mirrored() const {
+SideLayout SideLayout::Mirrored() const {
     return {.x = -x,
             .pivot = {1 - pivot.x, pivot.y},
             // The anchors change places, or a stretched object would be turned inside out.
@@ -25,7 +25,7 @@ HandLayout HandLayout::Mirrored() const {
 }
 
 void HandSideController::Awake() {
-    rightHanded = HandLayout::Of(Owner());
+    rightHanded = SideLayout::Of(Owner());
     GetModel<ISettingsInfo>()->IsLeftHand().RegisterWithInitValue(*this, [this](bool isOn) { UpdateLeftHand(isOn); });
 }
 
@@ -33,7 +33,7 @@ void HandSideController::UpdateLeftHand(bool isLeftHand) {
     SetRT(isLeftHand ? rightHanded.Mirrored() : rightHanded);
 }
 
-void HandSideController::MoveTo(const HandLayout& layout) const {
+void HandSideController::MoveTo(const SideLayout& layout) const {
     Owner().SetAnchors(layout.anchorMin, layout.anchorMax);
     Owner().SetAnchoredPosition({layout.x, Owner().AnchoredPosition().y});
 }
@@ -43,7 +43,7 @@ void RightHandController::UpdateLeftHand(bool isLeftHand) {
     if (changeImage) ChangeImage(isLeftHand);
 }
 
-void RightHandController::SetRT(const HandLayout& layout) {
+void RightHandController::SetRT(const SideLayout& layout) {
     if (isScaleX) Owner().SetLocalScale(layout.scale);
     if (isRotate) Owner().SetLocalEulerAngles(layout.rot);
     Owner().SetPivot(layout.pivot);
@@ -54,7 +54,7 @@ void RightHandController::ChangeImage(bool isLeftHand) {
     for (std::size_t i = 0; i < images.size(); ++i) images[i]->SetSprite((isLeftHand ? lefts : rights).at(i));
 }
 
-void GuideFingleRightHandController::SetRT(const HandLayout& layout) {
+void GuideFingleRightHandController::SetRT(const SideLayout& layout) {
     Owner().SetLocalScale(layout.scale);
     MoveTo(layout);
 }
