@@ -13,6 +13,7 @@
 #include "progress/model/StatisticInfoImpl.h"
 #include "progress/model/TaskInfoImpl.h"
 #include "progress/model/TaskSystemImpl.h"
+#include "services/ServiceSettings.h"
 #include "support/EngineTest.h"
 
 namespace Main {
@@ -88,6 +89,16 @@ TEST_F(ProgressTest, FlagsAndPreferencesSurviveARelaunch) {
     EXPECT_EQ(GetModel<IAppInfo>()->PreferenceMode().Get(), EWinTarget::_500);
     EXPECT_FALSE(GetModel<ISettingsInfo>()->IsMusicOn().Get());
     EXPECT_TRUE(GetModel<ISettingsInfo>()->IsSoundOn().Get());
+}
+
+TEST_F(ProgressTest, AWinMilestoneIsTrackedWhenItIsReachedAndNotWhenItIsLoaded) {
+    const auto tracked = testing::Contains(HasSubstr(Service<ServiceSettings>().winCountTokens.at("10")));
+    Launch({{"StatisticInfoImpl.WinGame", 10}});
+    EXPECT_THAT(TakeMessages(), testing::Not(tracked));
+
+    Launch({{"StatisticInfoImpl.WinGame", 9}});
+    GetModel<IStatisticInfo>()->WinGame().Set(10);
+    EXPECT_THAT(TakeMessages(), tracked);
 }
 
 TEST_F(ProgressTest, LevelsGrowByTheLogarithmAndTitlesEndAtGrandmaster) {
