@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/ui/Button.h"
 
 namespace SimpleFramework {
 namespace {
@@ -39,6 +40,10 @@ void ElementRegistry::Add(ElementId id, Object& element) {
 
 Object* ElementRegistry::Find(ElementId id) const {
     return Lookup(bound, id.number);
+}
+
+void ElementRegistry::OnClick(ElementId id, const Object& owner, std::function<void()> handler) const {
+    Ref(dynamic_cast<Button*>(Find(id)))->onClick.Connect(owner, std::move(handler));
 }
 
 void ElementRegistry::AddDynamic(const std::string& id, Object& element) {

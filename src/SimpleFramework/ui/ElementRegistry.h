@@ -1,6 +1,7 @@
 // How a form reaches the parts of its template: one table of id, path and kind, bound when the form is created.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -52,6 +53,8 @@ public:
     void Add(ElementId id, Object& element);
     Object* Find(ElementId id) const;
     void Remove(ElementId id) { bound.erase(id.number); }
+    /// Throws when the element is no button.
+    void OnClick(ElementId id, const Object& owner, std::function<void()> handler) const;
 
     void AddDynamic(const std::string& id, Object& element);
     Object* FindDynamic(const std::string& id) const;
@@ -73,6 +76,10 @@ public:
     }
     void AddElement(ScopedEnum auto id, Object& element) { this->elements.Add(Own(id), element); }
     void RemoveElement(ScopedEnum auto id) { this->elements.Remove(Own(id)); }
+    /// Has one of the form's buttons call `handler`.
+    void OnClick(ScopedEnum auto id, std::function<void()> handler) {
+        this->elements.OnClick(Own(id), *this, std::move(handler));
+    }
 
     template <class Element>
     Ref<Element> GetDynamicElement(const std::string& id) const {
