@@ -13,6 +13,7 @@
 #include "engine/core/Delay.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "progress/model/IAppInfo.h"
 #include "services/analytics/AttributionStatus.h"
@@ -51,11 +52,19 @@ void AppRoot::Init() {
 }
 
 void AppRoot::Start() {
-    StartUp().Forget();
+    StartUpOrQuit().Forget();
 }
 
 void AppRoot::Update() {
     if (Input::Current().BackReleased()) UIManager::Instance().TopUIManagerExit().Forget();
+}
+
+Task<> AppRoot::StartUpOrQuit() {
+    try {
+        co_await StartUp();
+    } catch (const std::exception& error) {
+        AbandonStartUp(error.what());
+    }
 }
 
 Task<> AppRoot::StartUp() {
@@ -67,6 +76,7 @@ Task<> AppRoot::StartUp() {
     UIManager::Instance().OpenUIForm<EntryUIForm>();
 
     co_await Assets::Initialize();
+    Service<FontLibrary>();  // Throws when a font is missing.
     co_await GetSystem<IResourcesSystem>()->WaitResourceLoaded();
     Debug::Log("资源初始化成功");
     Service<AppState>().appInitialized.Set(true);
@@ -74,7 +84,7 @@ Task<> AppRoot::StartUp() {
 
     DailyFirstOpen();
     UpdateFirstOpen();
-    if (auto* analytics = GetSystem<IAppDataCollectSystem>()) analytics->AppLaunch();
+    GetSystem<IAppDataCollectSystem>()->AppLaunch();
 
     co_await Service<AppState>().splashCompletion;
     ReportAttribution().Forget();
@@ -92,7 +102,7 @@ void AppRoot::PlaceOrnaments() const {
 
 // Behind the splash nothing retries a load, so the player would wait for ever.
 void AppRoot::AbandonStartUp(std::string_view reason) const {
-    if (!splashUIForm) return;
+    if (!splashUIForm || Runtime::Current().ExitCode()) return;
     Debug::LogError(fmt::format("Vantor cannot start. {}", reason));
     Runtime::Current().Quit(EXIT_FAILURE);
 }
@@ -126,7 +136,6 @@ Task<> AppRoot::ReportAttribution() {
     }
     status.PrintStatus();
     auto* analytics = GetSystem<IAppDataCollectSystem>();
-    if (!analytics) co_return;
     analytics->SendAttributionPlatform(status.Platform());
     analytics->SendIsOfferWallUser(status.IsOfferWallUser());
 }

@@ -27,6 +27,7 @@ private:
     void Start() override;
     void Update() override;
 
+    Task<> StartUpOrQuit();
     Task<> StartUp();
     void PlaceOrnaments() const;
     void AbandonStartUp(std::string_view reason) const;

@@ -2,12 +2,16 @@
 #include "app/boot/AppRoot.h"
 #include "app/boot/SceneManager.h"
 #include "app/form/MaskUIForm.h"
+#include "app/form/PlaceholderAds.h"
 #include "app/form/SplashUIForm.h"
 #include "app/form/widget/AutoResolution.h"
 #include "app/form/widget/DynamicFont.h"
 #include "app/service/SoundSources.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Image.h"
+#include "services/ads/ADController.h"
+#include "services/analytics/AnalyticsComponent.h"
+#include "services/platform/Consent.h"
 
 namespace Main {
 namespace {
@@ -41,6 +45,8 @@ void BuildBootScene(Builder scene) {
     BuildUIRoot(scene.Child("UIRoot"));
     scene.Child("SceneManager").With<SceneManager>();
     scene.Child("Fonts").With<DynamicFont>();
+    scene.Child("PlaceholderAds").With<PlaceholderAds>();
+    scene.Child("Services").With<AnalyticsComponent>().With<ConsentTool>().With<ADController>();
     BuildMask(RootCanvas(scene, "Mask", MaskOrder));
 
     const SplashParts splash = BuildSplash(RootCanvas(scene, "Splash", SplashOrder));

@@ -21,8 +21,8 @@ Progress& BuildBar(Builder track) {
 
 /// Lets the logo settle into its place and the gulls drift, for as long as the splash may last.
 void Enliven(Builder logo, Builder flock) {
-    logo.Scale(0.88F);
-    Tweens::Scale(*logo, 1, 0.5F).SetEase(EEase::OutBack);
+    logo.Scale(0.94F);
+    Tweens::Scale(*logo, 1, 0.25F).SetEase(EEase::OutBack);
     Tweens::AnchorMove(*flock, {90, 30}, 2.5F).SetEase(EEase::InOutSine).SetLoops(Tween::Forever, ELoop::Yoyo);
 }
 
