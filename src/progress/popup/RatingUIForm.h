@@ -1,0 +1,47 @@
+// Asks a winning player for stars. Five lead to the store page; fewer offer a mail to the makers.
+#pragma once
+
+#include <string>
+
+#include "progress/popup/BasePopupUIForm.h"
+
+namespace Main {
+
+class RatingUIForm final : public BasePopupUIForm<RatingUIForm> {
+public:
+    enum class EElement {
+        CS_EmotionGroup_EmotionAnime,
+        CG_StarGroup,
+        BTN_Cancel,
+        TXT_Cancel,
+        BTN_FeedBack,
+        IMG_DivideImage,
+    };
+
+    static constexpr int StarCount = 5;
+
+private:
+    using enum EElement;
+
+    ElementTable Elements() const override;
+    void BeforePopup() override;
+    void AfterPopup() override;
+
+    // By index, from 0.
+    SceneObject& Star(int index) const;
+    Image& FullStar(int index) const;
+
+    /// Shows the player what five stars look like, and then lets them choose.
+    Task<> PlayStarAnim();
+    void UpdateUI();
+
+    void ToRate();
+    void ShowFeedback();
+    void NotNow();
+    void CloseUIForm();
+
+    /// 0 until one is pressed.
+    int stars = 0;
+};
+
+}  // namespace Main
