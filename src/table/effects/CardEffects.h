@@ -62,7 +62,7 @@ public:
     void HidePunch();
 
     /// For a new game: ends every effect, and whatever awaits it, and takes it off the screen.
-    void Reset();
+    void ResetForNewGame();
 
     /// A preview of the flight towards the human in `nums` samples. It moves nothing.
     std::vector<Pose> Poses(int nums) const;

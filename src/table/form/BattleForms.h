@@ -6,6 +6,11 @@
 
 namespace Main {
 
+class BattleMiddleUIForm;
+
+/// The table; empty while it is not open.
+Ref<BattleMiddleUIForm> MiddleUIForm();
+
 /// Their answer to being covered: they stack on one another, and close under any other screen. Completes at once.
 Task<> GiveWayUnlessBattleForm(IUIForm& form, FormType covering);
 

@@ -1,0 +1,25 @@
+#include "app/form/Kit.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "table/form/ExchangeCardUIForm.h"
+
+namespace Main {
+namespace {
+
+void BuildExchangeCard(Builder root) {
+    auto& form = AddForm<ExchangeCardUIForm>(root, {EUIOpenType::Over});
+
+    const auto panel = Kit::Panel(root, "Panel", {860, 720}).At(0, 120);
+    Kit::Label(panel, "Title", {720, 90}, Kit::FontSize::Title).Text("ExchangeCards").OneLine().At(0, 265);
+    const auto cards = Kit::Picture(panel, "Cards", "guide/felt", {740, 360}).At(0, 25);
+    for (const auto& [name, x] : {std::pair("Left", -230.F), std::pair("Center", 0.F), std::pair("Right", 230.F)}) {
+        Kit::Picture(cards, name, "table/slot", {187, 280}).At(x, 0);
+    }
+    const auto confirm = Kit::Button(panel, "Confirm", Kit::Green).Text("Confirm").At(0, -245);
+    confirm.Get<Button>().onClick.Connect(form, [&form] { form.Confirm(); });
+}
+
+const Template ExchangeCardTemplate{"ExchangeCardUIForm", BuildExchangeCard};
+
+}  // namespace
+}  // namespace Main
