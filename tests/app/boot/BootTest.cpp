@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "progress/model/IAppInfo.h"
+#include "progress/popup/ExitConfirmUIForm.h"
 #include "rules/definition/Events.h"
 #include "rules/round/IRoundInfo.h"
 #include "rules/unit/IUnitInfo.h"
@@ -185,6 +186,17 @@ TEST_F(BootTest, ButtonsClickAloudUnlessTheMaskIsUp) {
     SendEvent(UIEvents::UpdateUIInteractable{true});
     Tap({540, 960});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(BootTest, TheBackKeyReachesTheTopForm) {
+    BootPastTheSplash();
+    Advance(1);
+    UIManager::Instance().OpenUIForm<ExitConfirmUIForm>();
+    Advance(1);
+    ASSERT_TRUE(UIManager::Instance().HasUIForm<ExitConfirmUIForm>());
+    Input::Current().FeedBack();
+    Advance(1);
+    EXPECT_FALSE(UIManager::Instance().HasUIForm<ExitConfirmUIForm>());
 }
 
 TEST_F(BootTest, AWordIsSpokenInTheLanguageOfTheDeviceByTheSeatInTurn) {
