@@ -39,6 +39,9 @@
 #include "services/analytics/AppDataCollectInfoImpl.h"
 #include "services/analytics/ServiceAppDataCollectSystemImpl.h"
 #include "services/platform/AndroidPlatformUtilityImpl.h"
+#include "table/ICameraSystem.h"
+#include "table/arrange/CardArrangeUtilityImpl.h"
+#include "table/card/CardSystemImpl.h"
 
 namespace Main {
 
@@ -89,11 +92,11 @@ void AppArchitecture::Init() {
     // RegisterSystem<IPhysicalSystem, RayPhysicalSystemImpl>();
     RegisterSystem<ISkillSystem, SkillSystemImpl>();
     RegisterUtility<IAnimationUtility, AnimationUtilityImpl>();
-    // RegisterUtility<ICardArrangeUtility, CardArrangeUtilityImpl>();
+    RegisterUtility<ICardArrangeUtility, CardArrangeUtilityImpl>();
     RegisterModel<IThemeInfo, ThemeInfoImpl>();
     RegisterSystem<IThemeSystem, ThemeSystemImpl>();
-    // RegisterSystem<ICardSystem, CardSystemImpl>();
-    // RegisterSystem<ICameraSystem, CameraSystemImpl>();
+    RegisterSystem<ICardSystem, CardSystemImpl, IRoundTable>();
+    RegisterSystem<ICameraSystem, CameraSystemImpl>();
     // RegisterSystem<PhysicalSystemImpl, PhysicalSystemImpl>();
     // RegisterSystem<GuidePhysicalSystemImpl, GuidePhysicalSystemImpl>();
     RegisterSystem<ILocalizationSystem, LocalizationSystemImpl>();
