@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "rules/definition/Card.h"
 
 namespace Engine {

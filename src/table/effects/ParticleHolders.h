@@ -5,6 +5,7 @@
 
 #include "common/Main.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Main {
 
