@@ -1,0 +1,21 @@
+#include "table/form/BattleForms.h"
+
+#include "SimpleFramework/ui/UIManager.h"
+#include "table/form/BattleBottomUIForm.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
+
+namespace Main {
+
+Ref<BattleMiddleUIForm> MiddleUIForm() {
+    return UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>();
+}
+
+Task<> GiveWayUnlessBattleForm(IUIForm& form, FormType covering) {
+    const bool isBattleForm = covering == typeid(BattleBottomUIForm) || covering == typeid(BattleMiddleUIForm) ||
+                              covering == typeid(BattleTopUIForm);
+    if (!isBattleForm) UIManager::Instance().CloseUIForm(form).Forget();
+    return {};
+}
+
+}  // namespace Main

@@ -1,0 +1,115 @@
+#include "app/form/Kit.h"
+#include "app/form/widget/RightHandController.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "rules/definition/Constants.h"
+#include "table/TableLayout.h"
+#include "table/effects/EffectKit.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/wheel/CustomSuitSelector.h"
+#include "tutorial/GuidanceCircle.h"
+
+namespace Main {
+namespace {
+
+using enum EEase;
+using namespace EffectKit;
+
+/// Puts a child of the form at a place of the table, with which it shrinks on a narrow screen.
+Builder OnTable(Builder object, Vec2 place) {
+    return object.At(place * TableLayout::Scale()).Scale(TableLayout::Scale());
+}
+
+void BuildCornerButtons(Builder form) {
+    constexpr Vec2 Inset{80, 90};
+    constexpr float Spacing = 130;
+    Kit::TableButton(form.Child("Menu").Anchor(Anchor::TopLeft).At(Inset.x, -Inset.y), "MenuButton", "icon/menu");
+    Kit::TableButton(form, "CurrentScore", "icon/standings").Anchor(Anchor::TopRight).At(-Inset.x - Spacing, -Inset.y);
+    Kit::TableButton(form, "NewGame", "icon/new_game").Anchor(Anchor::TopRight).At(-Inset);
+}
+
+void BuildDecision(Builder form) {
+    constexpr Vec2 ButtonSize{284, 116};
+    const auto decision = OnTable(form.Child("PlayCardDecision"), {360, -245}).With<RightHandController>();
+    Clip pop;
+    pop[""].Scale({{0, 0.6}, {0.2, 1, OutBack}});
+    for (const Builder button : {Kit::Button(decision, "Cancel", Kit::Red, ButtonSize).Text("Cancel").At(0, 126),
+                                 Kit::Button(decision, "Confirm", Kit::Green, ButtonSize).Text("Confirm")}) {
+        button.Inactive().With<Animation>(pop, EAutoPlay::OnEnable);
+    }
+}
+
+/// The call bursts out above the button, on the side of the table's middle.
+void BuildOne(Builder form) {
+    const auto one = OnTable(Kit::Picture(form, "One", "table/one"), {432, -395}).With<Button>();
+    one.With<RightHandController>();
+
+    const auto call = one.Child("CallOneAnim").At(-170, 190).With<RightHandController>().With<CanvasGroup>(0.F);
+    Light(call, "Rays", "fx/rays", {820, 820}, Gold);
+    Light(call, "Wave", "fx/shockwave", {760, 760}, PaleGold);
+    call.Child("Stars", {160, 120}).With<ParticleSystem>(Burst(30, 360, {Gold, PaleGold, Color::White}));
+    Kit::Picture(call, "Burst", "table/one_burst");
+
+    Clip clip;
+    clip[""].Alpha({{0, 1}, {0.95, 1}, {1.2, 0}});
+    clip["Rays"].Scale({{0.05, 0}, {0.35, 1, OutCubic}}).Turn({{0, 0}, {1.2, -60}});
+    clip["Wave"].Scale({{0.12, 0}, {0.6, 1, OutCubic}}).Alpha({{0.2, 1}, {0.6, 0}});
+    clip["Stars"].PlayParticles(0.12);
+    clip["Burst"]
+        .Y({{0, -150}, {0.2, 0, OutCubic}, {0.95, 14}, {1.2, 60, InQuad}})
+        .Scale({{0, 0.2}, {0.18, 1.35, OutQuad}, {0.32, 1.05, InOutSine}, {0.44, 1.15, InOutSine}})
+        .Turn({{0, -25}, {0.18, 9}, {0.3, -6, InOutSine}, {0.44, 3, InOutSine}, {0.6, 0, InOutSine}});
+    call.With<Animation>(clip);
+}
+
+void BuildToast(Builder form) {
+    const auto toast = Kit::Picture(form, "OnePenalty", "kit/panel_dark", {860, 170}).With<CanvasGroup>(0.F);
+    toast.Scale(TableLayout::Scale());
+    Kit::Picture(toast, "Sign", "table/one_burst", {234, 182}).At(-315, 4).Turn(8);
+    Kit::Label(toast, "Words", {580, 124}, Kit::FontSize::Heading).Text("MissedOne").Tint(Color::White).At(100, 0);
+}
+
+/// The overlay takes no touches: the player answers a hint by doing what it says.
+void BuildGuide(Builder form) {
+    const auto guide = OnTable(form.Child("GameGuide"), {0, 0}).Inactive().With<CanvasGroup>(0.F);
+    guide.Child("Mask").With<GuidanceCircle>(Constants::Colors::Mask);
+    guide.Child("SuitSelectPosTF").At(TableLayout::DiscardPile);
+
+    const auto plate = Kit::Picture(guide, "HintWordBG", "kit/panel_dark", {900, 190}).At(0, 700);
+    Kit::Label(plate, "HintWords", {800, 140}, Kit::FontSize::Heading).Tint(Color::White);
+
+    Clip bob;
+    bob[""].Y({{0, 520}, {0.45, 480, InOutSine}, {0.9, 520, InOutSine}});
+    Kit::Picture(guide, "ChangeSuitArrow", "guide/arrow").With<Animation>(bob.Loop(), EAutoPlay::OnEnable);
+
+    // The hand's pivot is its fingertip, which rests on the draw pile.
+    const auto hand = Kit::Picture(guide, "DrawCardArrow", "guide/hand").Pivot({0.37, 0.96});
+    hand.At(TableLayout::DrawPile + Vec2(14, -20)).Turn(24);
+    auto& mirror = hand.Add<RightHandController>();
+    mirror.isScaleX = true;
+    mirror.isRotate = true;
+    Kit::Picture(hand, "Ripple", "guide/tap").Anchor(hand->Pivot());
+    Clip tap;
+    tap[""].Size({{0, {165, 209}}, {0.3, {140, 177}, InQuad}, {0.7, {165, 209}, OutSine}});
+    tap["Ripple"].Scale({{0.29, 0}, {0.3, 0.4}, {1, 1.6, OutCubic}}).Alpha({{0.3, 1}, {1, 0}});
+    hand.With<Animation>(tap.HoldUntil(1.1).Loop(), EAutoPlay::OnEnable);
+}
+
+void BuildBattleTop(Builder form) {
+    AddForm<BattleTopUIForm>(form, {EUIOpenType::Cover});
+    BuildCornerButtons(form);
+    BuildDecision(form);
+    OnTable(Kit::TableButton(form, "Hint", "icon/hint"), {268, -398}).With<RightHandController>();
+    BuildOne(form);
+    BuildCustomSuitSelector(OnTable(form.Child("CustomSuitSelect"), TableLayout::DiscardPile));
+    BuildToast(form);
+    BuildGuide(form);
+}
+
+const Template BattleTopTemplate{"BattleTopUIForm", BuildBattleTop};
+
+}  // namespace
+}  // namespace Main
