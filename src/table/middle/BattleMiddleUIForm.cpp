@@ -155,7 +155,7 @@ void BattleMiddleUIForm::ResetForNewGame() {
     HideAIUnitScore();
     ShowArrows(false);
     ShowDrawPileHint(false);
-    table->cardEffects->Reset();
+    table->cardEffects->ResetForNewGame();
     table->plusAccumulate->Hide();
 }
 
