@@ -76,7 +76,7 @@ void LeftHanded(const TableStage& stage) {
 }
 
 void CountPlusCards(const TableStage&) {
-    Scene::Current().FindActive<PlusAccumulate>()->PlayAccumulateAnimation(ESuit::Green, 6).Forget();
+    Scene::Current().FindActive<View::PlusAccumulate>()->PlayAccumulateAnimation(ESuit::Green, 6).Forget();
 }
 
 const Showcase Showcases[]{

@@ -93,7 +93,7 @@ void BuildEffects(Builder effects, Table& table) {
     std::array<SceneObject*, UnitExt::Count> heads{};
     std::ranges::transform(table.seats, heads.begin(), [](const Seat& seat) { return seat.head.Get(); });
     table.cardEffects = BuildCardEffects(effects, *table.discardPile, heads);
-    table.plusAccumulate = BuildPlusAccumulate(effects.Child("PlusAccumulate").At(0, -150));
+    table.plusAccumulate = View::BuildPlusAccumulate(effects.Child("PlusAccumulate").At(0, -150));
 }
 
 // Cards are drawn in the order of their piles here, and belong to the pile for which they are heading.

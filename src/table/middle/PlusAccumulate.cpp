@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "table/effects/EffectKit.h"
 
-namespace Main {
+namespace Main::View {
 
 Task<> PlusAccumulate::PlayAccumulateAnimation(ESuit suit, int num) {
     Setup(suit, num);
@@ -42,4 +42,4 @@ void PlusAccumulate::Hide() const {
     anim->Owner().SetActive(false);
 }
 
-}  // namespace Main
+}  // namespace Main::View

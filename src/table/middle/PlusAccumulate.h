@@ -12,7 +12,8 @@ class ParticleSystem;
 class RichText;
 }  // namespace Engine
 
-namespace Main {
+// The computer opponents have a move of the same name.
+namespace Main::View {
 
 class PlusAccumulate final : public Component {
 public:
@@ -36,4 +37,4 @@ public:
 
 PlusAccumulate& BuildPlusAccumulate(Builder counter);
 
-}  // namespace Main
+}  // namespace Main::View

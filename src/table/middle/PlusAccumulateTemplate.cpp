@@ -5,7 +5,7 @@
 #include "table/effects/EffectKit.h"
 #include "table/middle/PlusAccumulate.h"
 
-namespace Main {
+namespace Main::View {
 namespace {
 
 /// The plate springs up, is struck with the sound at 0.5 s, and floats away.
@@ -72,4 +72,4 @@ PlusAccumulate& BuildPlusAccumulate(Builder counter) {
     return widget;
 }
 
-}  // namespace Main
+}  // namespace Main::View

@@ -8,7 +8,10 @@ namespace Main {
 
 class CardEffects;
 class DrawPileEffect;
+
+namespace View {
 class PlusAccumulate;
+}
 
 inline constexpr std::array ComputerSeats{EUnit::_1, EUnit::_2, EUnit::_3};
 
@@ -21,7 +24,7 @@ public:
     std::array<Seat, UnitExt::Count> seats;
     Ref<DrawPileEffect> drawPileEffect;
     Ref<CardEffects> cardEffects;
-    Ref<PlusAccumulate> plusAccumulate;
+    Ref<View::PlusAccumulate> plusAccumulate;
 
     /// Throws for what is no seat.
     const Seat& SeatOf(EUnit unit) const;
