@@ -2,6 +2,7 @@
 
 #include "app/boot/Boot.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Architecture.h"
 #include "engine/core/Time.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Preferences.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "rules/definition/Events.h"
+#include "services/ServiceSettings.h"
 
 namespace Main {
 namespace {
@@ -30,7 +33,16 @@ GameDriver::GameDriver(DriverOptions driverOptions) : options(std::move(driverOp
 GameDriver::~GameDriver() = default;
 
 void GameDriver::Launch() {
+    if (options.placeholderAds) Service<ServiceSettings>().placeholderAds = true;
     Boot();
+}
+
+void GameDriver::LaunchToTable() {
+    Service<Preferences>().SetString("AppInfoImpl.IsFirstAppLaunch", "False");
+    bool splashClosed = false;
+    const auto listening = RegisterEvent<UIEvents::CloseSplash>([&](const auto&) { splashClosed = true; });
+    Launch();
+    if (!AdvanceUntil([&] { return splashClosed; })) throw std::runtime_error("The game did not get past its splash");
 }
 
 void GameDriver::Quit() {

@@ -28,6 +28,8 @@ struct DriverOptions {
     /// Plays in a window, with sound and in real time. Otherwise frames take no time, and nothing is drawn until a
     /// picture is asked for.
     bool window = false;
+    /// Has the local ad host serve placeholders, whatever the settings say.
+    bool placeholderAds = false;
 };
 
 class GameDriver {
@@ -40,6 +42,9 @@ public:
 
     /// Boots the game. No frame has run when it returns.
     void Launch();
+    /// Boots the game as for someone who has played before, so with no opening guide, and steps until the splash
+    /// closes. Throws when it does not.
+    void LaunchToTable();
     /// Ends the game as if its process had died, and leaves an empty runtime on the same data folder. The date goes on.
     void Quit();
     void Relaunch();

@@ -7,7 +7,8 @@
 namespace Main {
 namespace {
 
-constexpr float StartUpSeconds = 5;
+/// Long enough for the cards to be dealt.
+constexpr float DealSeconds = 8;
 
 std::map<std::string, const Showcase*>& Known() {
     static std::map<std::string, const Showcase*> known;
@@ -33,8 +34,8 @@ const Showcase& Showcase::Find(const std::string& name) {
 
 void Showcase::Open(GameDriver& game) const {
     if (backdrop == EBackdrop::Game) {
-        game.Launch();
-        game.Advance(StartUpSeconds);
+        game.LaunchToTable();
+        game.Advance(DealSeconds);
     }
     opener(game);
 }

@@ -11,7 +11,7 @@ class GameDriver;
 /// What is running before a showcase opens.
 enum class EBackdrop {
     Nothing,  ///< An empty runtime.
-    Game,     ///< The whole game, past its splash.
+    Game,     ///< The whole game, with the cards dealt.
 };
 
 /// A form or a test scene that `vantor-dev list` and `show` know. Defining one, in a file under showcases/, registers

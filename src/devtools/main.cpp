@@ -4,14 +4,12 @@
 
 #include "devtools/Subcommand.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EnumNames.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "services/platform/AndroidPlatformUtilityImpl.h"
 
 namespace Main {
 namespace {
-
-const std::map<std::string, std::string> LanguageCodes{{"English", "en"},    {"French", "fr"}, {"Russian", "ru"},
-                                                       {"Portuguese", "pt"}, {"German", "de"}, {"Spanish", "es"},
-                                                       {"Japanese", "ja"},   {"Korean", "ko"}, {"Italian", "it"}};
 
 /// What every subcommand takes.
 struct CommonOptions {
@@ -20,16 +18,18 @@ struct CommonOptions {
     std::string language = "English";
     std::string dataDir;
     bool window = false;
+    bool ads = false;
     bool verbose = false;
 
     std::vector<CommandOption> Options() {
         std::vector<std::string> languages;
-        for (const auto& [name, code] : LanguageCodes) languages.push_back(name);
+        for (const auto value : EnumValues<ELocalization>()) languages.push_back(EnumName(value));
         return {{"--seed", "N", "The seed of every random choice (default: 1)", &seed},
                 {"--size", "WxH", "The size of the window or of pictures (default: 540x960)", &size},
                 {"--language", "NAME", fmt::format("One of {}", fmt::join(languages, ", ")), &language, languages},
                 {"--data-dir", "DIR", "The data folder (default: a temporary one)", &dataDir},
                 {"--window", "", "Run in a window and in real time", &window},
+                {"--ads", "", "Serve placeholder ads", &ads},
                 {"--verbose", "", "Print the whole log, not only errors", &verbose}};
     }
 };
@@ -46,11 +46,13 @@ CommandSyntax Syntax(CommonOptions& common) {
 
 void Run(Subcommand& subcommand, const CommonOptions& common) {
     std::optional<TemporaryFolder> scratch;
-    subcommand.Run({.dataDir = common.dataDir.empty() ? scratch.emplace().path : std::filesystem::path(common.dataDir),
-                    .languageCode = LanguageCodes.at(common.language),
-                    .seed = common.seed.value_or(1),
-                    .size = common.size,
-                    .window = common.window});
+    subcommand.Run(
+        {.dataDir = common.dataDir.empty() ? scratch.emplace().path : std::filesystem::path(common.dataDir),
+         .languageCode = LanguageCodes.at(static_cast<std::size_t>(*ParseEnum<ELocalization>(common.language))),
+         .seed = common.seed.value_or(1),
+         .size = common.size,
+         .window = common.window,
+         .placeholderAds = common.ads});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "devtools/Showcase.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -115,6 +116,7 @@ void BuildEngineDemo(Builder scene) {
     auto& confetti = panel.Child("Confetti").At(195, -365).Add<ParticleSystem>(Confetti());
     cheer.Get<Button>().onClick.Connect(title, [&title, &confetti, clicks = 0]() mutable {
         title.SetText(Format("Clicks: {0}", ++clicks));
+        Debug::Log(title.GetText());
         confetti.Play();
     });
 }

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/CappedFile.h"
 
 namespace Engine {
 
-/// Receives the log while it lives. A file that is full becomes "<name>.old" and a new one begins, so the log never
-/// takes more than twice its capacity. A file that cannot be written is done without.
+/// Receives the log while it lives.
 class LogFile {
 public:
     static constexpr std::uintmax_t DefaultCapacity = 256 * 1024;
@@ -19,11 +18,8 @@ public:
 
 private:
     void Write(ELogLevel level, std::string_view text);
-    void StartAnew();
 
-    std::filesystem::path path;
-    std::uintmax_t capacity;
-    std::ofstream file;
+    CappedFile file;
     LogSink sink;
 };
 
