@@ -12,6 +12,8 @@ public:
     /// From 1. It advances when a round is settled.
     virtual Observable<int>& CurrentRound() = 0;
     virtual Observable<EInitBattleType>& InitBattleType() = 0;
+    /// Whether this battle was begun before the launch, and came out of the store.
+    virtual bool IsRestored() const = 0;
 
     virtual void Clear() = 0;
 };

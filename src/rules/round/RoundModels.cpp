@@ -46,6 +46,8 @@ void BattleInfoImpl::OnInit() {
     Persist(currentRound, "CurrentRound", FirstRound,
             [](int round) { return round >= FirstRound && IsSoundCount(round); });
     Persist(initBattleType, "InitBattleType", EInitBattleType::New);
+    isRestored = initBattleType.Get() == EInitBattleType::Record;
+    initBattleType.Register(*this, [this](EInitBattleType) { isRestored = false; });
 }
 
 void BattleInfoImpl::Clear() {

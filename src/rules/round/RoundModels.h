@@ -41,6 +41,7 @@ class BattleInfoImpl final : public SavedBattleModel<IBattleInfo> {
 public:
     Observable<int>& CurrentRound() override { return currentRound; }
     Observable<EInitBattleType>& InitBattleType() override { return initBattleType; }
+    bool IsRestored() const override { return isRestored; }
     void Clear() override;
 
 private:
@@ -48,6 +49,7 @@ private:
 
     Observable<int> currentRound;
     Observable<EInitBattleType> initBattleType;
+    bool isRestored = false;
 };
 
 class GameEnvInfoImpl final : public SavedBattleModel<IGameEnvInfo> {

@@ -22,6 +22,7 @@ ERoundState SavedState() {
 }
 
 Fault FindLostValue() {
+    if (!GetModel<IBattleInfo>()->IsRestored()) return std::nullopt;
     for (const ISavedBattlePart* part : std::initializer_list<const ISavedBattlePart*>{
              GetModel<IBattleInfo>(), GetModel<IRoundInfo>(), GetModel<IPileInfo>(), GetModel<IGameEnvInfo>(),
              GetModel<IAIInfo>()}) {

@@ -6,9 +6,8 @@
 
 namespace Main::SavedBattle {
 
-/// Why the battle that the models loaded cannot be true; nothing when it can, or when there is none to resume.
-/// Ask once, before the battle is entered. Cards are judged against every deck there is, as the rules can change
-/// while a battle goes on.
+/// Why the battle in the models cannot be true; nothing when it can, or when there is none to resume. Cards are
+/// judged against every deck there is, as the rules can change while a battle goes on.
 std::optional<std::string> FindFault();
 
 /// Forgets the battle: piles, environment, knowledge, round and totals. The dealer, progress and settings stay.
