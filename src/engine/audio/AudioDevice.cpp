@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/QuietStderr.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +29,7 @@ void ReportUnplayable(AudioClip clip) {
 }  // namespace
 
 AudioDevice::AudioDevice() {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Paths.h"
+#include "engine/platform/QuietStderr.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,11 @@
 // A graphics driver holds memory in its globals, which would look leaked once it was unloaded. So it never is.
 extern "C" int dlclose(void*) {
     return 0;
+}
+
+// SDL leaves its connection to the session bus open.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
 }
 #endif
 
@@ -47,6 +53,7 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
     const auto size = options.size ? *options.size : SizeToFitDesktop();
+    const QuietStderr quiet;
     auto* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw Failure("Cannot open a window with OpenGL ES 3");
@@ -97,9 +104,9 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!offscreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("There is no display to open a window on: DISPLAY is not set");
-    }
+    // Where GLX has no driver, Xlib ends the process; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("There is no display to open a window on");
 }
 
