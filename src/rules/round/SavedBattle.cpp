@@ -21,6 +21,12 @@ ERoundState SavedState() {
     return GetModel<IRoundInfo>()->CurrentState().Get();
 }
 
+/// Whether the battle goes on by dealing from the piles as they were saved. One saved before its dealer was chosen
+/// starts its round afresh instead.
+bool OpensARound(ERoundState state) {
+    return (state >= ERoundState::SelectDealer && state <= ERoundState::Flip) || state == ERoundState::BattleOver;
+}
+
 Fault FindLostValue() {
     if (!GetModel<IBattleInfo>()->IsRestored()) return std::nullopt;
     for (const ISavedBattlePart* part : std::initializer_list<const ISavedBattlePart*>{
@@ -41,7 +47,7 @@ Fault FindDoubledCard() {
 
 /// Before the first turn, and after the last round, no card can lie under the top discard.
 Fault FindLostCard() {
-    if (!RoundStateExt::IsPrepareState(SavedState()) && SavedState() != ERoundState::BattleOver) return std::nullopt;
+    if (!OpensARound(SavedState())) return std::nullopt;
     const CardList placed = GetModel<IPileInfo>()->PlacedCards();
     for (const Card& card : BuildDeck({})) {
         if (!Contains(placed, card)) return fmt::format("the card {} is in no pile", card.Key());
@@ -52,7 +58,7 @@ Fault FindLostCard() {
 /// The deal is made at once, and the first card is turned up after it.
 Fault FindWrongDeal() {
     const ERoundState state = SavedState();
-    if (!RoundStateExt::IsPrepareState(state) && state != ERoundState::BattleOver) return std::nullopt;
+    if (!OpensARound(state)) return std::nullopt;
     auto& piles = *GetModel<IPileInfo>();
     const bool dealt =
         state == ERoundState::Flip || (state == ERoundState::Deal && piles.Hand(UnitExt::Human).GetCount() > 0);
