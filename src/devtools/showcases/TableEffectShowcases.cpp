@@ -1,14 +1,12 @@
-// The table's overlays and effects, each shown while the battle waits for the human.
-#include <stdexcept>
-
-#include "SimpleFramework/ui/UIManager.h"
+// The table's overlays and effects, each at its start.
 #include "devtools/FormShowcase.h"
-#include "devtools/GameDriver.h"
+#include "devtools/TableStage.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Scene.h"
-#include "progress/model/IAppInfo.h"
+#include "engine/ui/Button.h"
+#include "tutorial/MoreFuncGuide.h"
+#include "progress/model/ISettingsInfo.h"
 #include "rules/round/IBattleRuleInfo.h"
-#include "rules/round/IRoundSystem.h"
 #include "table/effects/CardEffects.h"
 #include "table/effects/ExpParticlePlay.h"
 #include "table/effects/Fireworks.h"
@@ -22,17 +20,12 @@ namespace {
 using enum ESuit;
 using enum EUnit;
 
-/// Hands the battle's one `T` to `show`, once the human is to play.
+/// Lays a round out, and hands the table's one `T` to `show`.
 template <class T>
 Showcase OnTable(const std::string& name, std::function<void(T&)> show) {
-    return {name, EBackdrop::Game, [show](GameDriver& game) {
-                const auto& round = GetSystem<IRoundSystem>()->Main();
-                const auto isHumansTurn = [&round] {
-                    return round.CurrentUnit() == UnitExt::Human && round.GetState() == ERoundState::Dispatcher;
-                };
-                if (!game.AdvanceUntil(isHumansTurn)) throw std::runtime_error("The human's turn never came");
-                game.Advance(1);
-                Scene::Current().FindActive<BattleTopUIForm>()->TryCloseGuide();
+    return {name, EBackdrop::Nothing, [show](GameDriver& game) {
+                TableStage(game).LayOut({7, 7, 7, 7});
+                BuildPlayOrderTrails(SceneObject::Create("Trails"));
                 show(*Scene::Current().FindActive<T>());
             }};
 }
@@ -51,14 +44,22 @@ void ShowEveryButton(BattleTopUIForm& top) {
     top.SetCancelUsable(true);
 }
 
+void CallOne(BattleTopUIForm& top) {
+    ShowEveryButton(top);
+    top.GetElement<Animation>(BattleTopUIForm::EElement::ANN_CallOneAnim)->Play();
+}
+
+void ShowMoreFuncGuide(BattleTopUIForm& top) {
+    auto& newGame = *top.GetElement<Button>(BattleTopUIForm::EElement::BTN_NewGame);
+    const Template overlay("MoreGuide", [&newGame](Builder root) { BuildMoreFuncGuide(root, newGame); });
+    overlay.Instantiate(&top.Owner()).Get<MoreFuncGuide>()->PlayGuide().Forget();
+    newGame.Owner().SetAsLastSibling();
+}
+
 const Showcase Showcases[]{
     OnTable<BattleTopUIForm>("BattleBottomUIForm", [](auto&) {}),
     Top("", ShowEveryButton),
-    Top(".CallOne",
-        [](BattleTopUIForm& top) {
-            ShowEveryButton(top);
-            top.GetElement<Animation>(BattleTopUIForm::EElement::ANN_CallOneAnim)->Play();
-        }),
+    Top(".CallOne", CallOne),
     Top(".MissedOne", &BattleTopUIForm::ShowOnePenalty),
     Top(".Wheel", [](auto& top) { top.PlayUnitSelectSuit(Green, true).Forget(); }),
     Top(".Plus4Wheel", [](auto& top) { top.PlayUnitSelectSuit(Red, false).Forget(); }),
@@ -67,11 +68,10 @@ const Showcase Showcases[]{
             top.OpenCustomSuitSelector(true);
             top.TryGuideChangeSuit(ECardValue::_CustomSuit).Forget();
         }),
-    Top(".DrawHint",
-        [](auto& top) {
-            GetModel<IAppInfo>()->HasForceDrawHinted().Set(false);
-            top.TryGuideForceDrawCard().Forget();
-        }),
+    Top(".DrawHint", [](auto& top) { top.TryGuideForceDrawCard().Forget(); }),
+Top(".LeftHand", [](auto& top) { GetModel<ISettingsInfo>()->IsLeftHand().Set(true); CallOne(top); }),
+Top(".LeftHandDrawHint", [](auto& top) { GetModel<ISettingsInfo>()->IsLeftHand().Set(true); top.TryGuideForceDrawCard().Forget(); }),
+Top(".MoreFuncGuide", ShowMoreFuncGuide),
     Top(".Fireworks",
         [](auto& top) { FireworksTemplate.Instantiate(&top.Owner()).template Get<Fireworks>()->Play(1.5F); }),
     Top(".ExpStars",
