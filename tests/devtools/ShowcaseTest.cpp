@@ -12,8 +12,11 @@ std::vector<std::string> ShowcaseNames() {
 
 class ShowcaseTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(, ShowcaseTest, testing::ValuesIn(ShowcaseNames()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, ShowcaseTest, testing::ValuesIn(ShowcaseNames()), [](const auto& info) {
+    auto name = info.param;
+    std::ranges::replace(name, '.', '_');
+    return name;
+});
 
 TEST_P(ShowcaseTest, OpensAndDrawsWithNoError) {
     Showcase::Find(GetParam()).Open(game);

@@ -1,9 +1,8 @@
-#include "tutorial/MoreFuncGuide.h"
-
 #include "engine/ui/Button.h"
 #include "progress/model/ISettingsInfo.h"
 #include "rules/definition/Events.h"
 #include "table/form/BattleFormsTest.h"
+#include "tutorial/MoreFuncGuide.h"
 
 namespace Main {
 namespace {

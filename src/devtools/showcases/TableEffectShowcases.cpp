@@ -4,7 +4,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "tutorial/MoreFuncGuide.h"
 #include "progress/model/ISettingsInfo.h"
 #include "rules/round/IBattleRuleInfo.h"
 #include "table/effects/CardEffects.h"
@@ -13,6 +12,7 @@
 #include "table/effects/PlayOrderTrail.h"
 #include "table/form/BattleTopUIForm.h"
 #include "table/form/ExchangeCardUIForm.h"
+#include "tutorial/MoreFuncGuide.h"
 
 namespace Main {
 namespace {
@@ -69,9 +69,17 @@ const Showcase Showcases[]{
             top.TryGuideChangeSuit(ECardValue::_CustomSuit).Forget();
         }),
     Top(".DrawHint", [](auto& top) { top.TryGuideForceDrawCard().Forget(); }),
-Top(".LeftHand", [](auto& top) { GetModel<ISettingsInfo>()->IsLeftHand().Set(true); CallOne(top); }),
-Top(".LeftHandDrawHint", [](auto& top) { GetModel<ISettingsInfo>()->IsLeftHand().Set(true); top.TryGuideForceDrawCard().Forget(); }),
-Top(".MoreFuncGuide", ShowMoreFuncGuide),
+    Top(".LeftHand",
+        [](auto& top) {
+            GetModel<ISettingsInfo>()->IsLeftHand().Set(true);
+            CallOne(top);
+        }),
+    Top(".LeftHandDrawHint",
+        [](auto& top) {
+            GetModel<ISettingsInfo>()->IsLeftHand().Set(true);
+            top.TryGuideForceDrawCard().Forget();
+        }),
+    Top(".MoreFuncGuide", ShowMoreFuncGuide),
     Top(".Fireworks",
         [](auto& top) { FireworksTemplate.Instantiate(&top.Owner()).template Get<Fireworks>()->Play(1.5F); }),
     Top(".ExpStars",
@@ -84,7 +92,7 @@ Top(".MoreFuncGuide", ShowMoreFuncGuide),
     Effect("Plus2", [](auto& effects) { effects.PlayPlus2(Red, 2).Forget(); }),
     Effect("PlusIcon",
            [](auto& effects) {
-               for (const EUnit unit : UnitExt::All) effects.PlayPlusIcon(unit, Orange, 12).Forget();
+               for (const EUnit unit : {_0, _2}) effects.PlayPlusIcon(unit, Blue, 12).Forget();
            }),
     Effect("Flip", [](auto& effects) { effects.PlayFlip(_0, Green).Forget(); }),
     Effect("CustomSuit", [](auto& effects) { effects.PlayCustomSuit(Black); }),

@@ -1,4 +1,4 @@
-#include "app/form/TextLocalization.h"
+#include "app/form/Kit.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,7 +13,8 @@ using enum EEase;
 using namespace EffectKit;
 
 constexpr Color Night = Color::Hex(0x14112e);
-constexpr Vec2 BannerCentre{0, 140};
+constexpr Color Flame = Color::Hex(0xff7a2a);
+constexpr Vec2 BannerCentre{0, 105};
 /// Wider than the widest screen.
 constexpr Vec2 StripSize{2400, 400};
 constexpr float SignHeight = 42;
@@ -21,7 +22,7 @@ constexpr float SignHeight = 42;
 /// A banner while it is being built. They all have the same strip of light, and differ in what their sign does on it.
 class BannerBuilder {
 public:
-    BannerBuilder(Builder effects, std::string name, std::string_view caption, float seconds)
+    BannerBuilder(Builder effects, std::string name, std::string caption, float seconds)
         : root(effects.Child(std::move(name)).At(BannerCentre).With<CanvasGroup>(0.F)) {
         const float leave = seconds - 0.16F;
         clip[""].Alpha({{0, 0}, {0.08, 1}, {leave, 1}, {seconds, 0}});
@@ -35,12 +36,10 @@ public:
         }
         clip["Strip"].ScaleXY({{0, {1, 0}}, {0.18, {1, 1}, OutBack}, {leave, {1, 1}}, {seconds, {1, 0}, InQuad}});
 
-        Tinted(Light(root, "Rays", "fx/rays", {900, 900}).At(0, SignHeight));
+        Tinted(Light(root, "Rays", "fx/rays", {900, 900}).At(0, SignHeight).With<CanvasGroup>(0.6F));
         clip["Rays"].Scale({{0.08, 0}, {0.35, 1, OutCubic}}).Turn({{0, 0}, {seconds, -50}});
 
-        auto& words = root.Child("Caption", {760, 90}).At(0, -140).Add<RichText>("", 68);
-        words.effects = {.outlineColor = Night, .outlineWidth = 0.1F};
-        root.Find("Caption").With<TextLocalization>(std::string(caption));
+        Kit::Label(root, "Caption", {760, 90}, 68).Text(std::move(caption)).OneLine().Outlined(Night).At(0, -145);
         clip["Caption"].Scale({{0.14, 0}, {0.34, 1, OutBack}});
     }
 
@@ -64,6 +63,7 @@ public:
     }
 
     CardEffects::Banner Finish() {
+        root.Find("Caption")->SetAsLastSibling();
         banner.clip = root.Add<Animation>(clip);
         return banner;
     }
@@ -157,8 +157,8 @@ CardEffects::Banner BuildFlip(Builder effects) {
 }
 
 /// A wild card has no colour, so its banner is violet.
-CardEffects::Banner BuildWild(Builder effects, std::string name, std::string_view caption, std::string_view picture) {
-    BannerBuilder builder(effects, std::move(name), caption, 1);
+CardEffects::Banner BuildWild(Builder effects, std::string name, std::string caption, std::string_view picture) {
+    BannerBuilder builder(effects, std::move(name), std::move(caption), 1);
     builder.Land(0.2);
     builder.root.Child("Sign", {280, 230}).At(0, SignHeight).With<Image>(picture, EImageFit::Contain);
     Stamp(builder);
@@ -198,12 +198,12 @@ CardEffects::SeatMarks BuildSeatMarks(Builder effects, EUnit unit, SceneObject& 
 
 SceneObject& BuildFist(Builder effects) {
     const auto fist = effects.Child("Punch").Scale(0);
-    Light(fist, "Glow", "fx/glow", {620, 620}, Color::Hex(0xff8a2a));
+    Kit::Picture(fist, "Glow", "fx/glow", {720, 720}, Flame);
     fist.Child("Flames", {130, 60})
         .At(0, -90)
         .With<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Find("particle/puff")},
-                                               .colors = {Gold, Color::Hex(0xff7a2a)},
-                                               .additive = true,
+                                               .colors = {Gold, Flame},
+
                                                .ratePerDistance = 0.16F,
                                                .loop = true,
                                                .playOnEnable = true,
@@ -249,8 +249,16 @@ CardEffects& BuildCardEffects(Builder effects, SceneObject& discard,
     widget.discardRT = discard;
     widget.punch = BuildFist(effects);
     widget.explodeAnim = BuildImpact(effects);
-    // The fist faces the way that it moves, so the wobble of its rise must be slow enough to read as a wind-up.
-    widget.punchSettings = {.aRatio = 0, .bRatio = 0.01F, .A = 2, .punchAnimTime = 2};
+    // The fist faces the way that it moves, so its wobble must be slow. The flight's progress eases out: with a short
+    // strike, the fist hangs for a moment and then hits at full size.
+    widget.punchSettings = {.aRatio = 0,
+                            .bRatio = 0.01F,
+                            .A = 2,
+                            .Step2TargetF = 0.4F,
+                            .step1Weight = 55,
+                            .step2Weight = 41,
+                            .step3Weight = 4,
+                            .punchAnimTime = 2};
     return widget;
 }
 

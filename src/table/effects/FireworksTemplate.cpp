@@ -10,7 +10,6 @@ constexpr float RiseHeight = 560;
 ParticleSettings Sparks(std::string_view picture, std::vector<Color> colors, int count, MinMax speed, MinMax size) {
     return {.sprites = {Sprite::Find(picture)},
             .colors = std::move(colors),
-            .additive = true,
             .burst = count,
             .delay = RiseSeconds,
             .duration = 0,
@@ -30,7 +29,6 @@ void BuildFireworks(Builder firework) {
     const auto spindle = firework.Child("Spindle");
     auto& rocket = spindle.Add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Find("particle/dot")},
                                                                 .colors = {Gold, PaleGold},
-                                                                .additive = true,
                                                                 .burst = 40,
                                                                 .duration = 0,
                                                                 .direction = MinMax(89.5, 90.5),

@@ -16,7 +16,6 @@ constexpr int SortingOrder = 15;
 ParticleSettings Tail(std::string_view picture, std::vector<Color> colors, float spacing, float lifetime, MinMax size) {
     return {.sprites = {Sprite::Find(picture)},
             .colors = std::move(colors),
-            .additive = true,
             .ratePerDistance = 1 / spacing,
             .loop = true,
             .playOnEnable = true,
@@ -29,8 +28,8 @@ ParticleSettings Tail(std::string_view picture, std::vector<Color> colors, float
 
 void BuildPlayOrderTrail(Builder trail) {
     trail.Scale(TableLayout::Scale());
-    trail.Child("Glow").With<ParticleSystem>(Tail("fx/glow", {Color::Hex(0xffa52e, 0.5F)}, 10, 0.36, 170));
-    trail.Child("Core").With<ParticleSystem>(Tail("particle/dot", {PaleGold}, 5, 0.26, 76));
+    trail.Child("Glow").With<ParticleSystem>(Tail("fx/glow", {Color::Hex(0xffa52e, 0.6F)}, 10, 0.36, 170));
+    trail.Child("Core").With<ParticleSystem>(Tail("particle/dot", {Color::White}, 4, 0.28, 84));
     auto sparkles = Tail("particle/sparkle", {Gold, Color::White}, 30, 0.48, {28, 60});
     sparkles.speed = {30, 170};
     sparkles.spin = {-200, 200};
@@ -43,7 +42,6 @@ void BuildPlayOrderTrail(Builder trail) {
     const auto finish = trail.Child("Finish", {140, 140});
     finish.Child("Wave").With<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Find("fx/shockwave")},
                                                                .colors = {Gold},
-                                                               .additive = true,
                                                                .burst = 1,
                                                                .lifetime = 0.42,
                                                                .size = 380,

@@ -42,13 +42,13 @@ void BuildDecision(Builder form) {
     }
 }
 
-/// The call bursts out above the button, on the side of the table's middle.
+/// The call bursts out well above the button, clear of the cards and buttons that the player needs next.
 void BuildOne(Builder form) {
     const auto one = OnTable(Kit::Picture(form, "One", "table/one"), {432, -395}).With<Button>();
     one.With<RightHandController>();
 
-    const auto call = one.Child("CallOneAnim").At(-170, 190).With<RightHandController>().With<CanvasGroup>(0.F);
-    Light(call, "Rays", "fx/rays", {820, 820}, Gold);
+    const auto call = one.Child("CallOneAnim").At(-140, 510).With<RightHandController>().With<CanvasGroup>(0.F);
+    Kit::Picture(call, "Rays", "fx/rays", {820, 820}, Gold);
     Light(call, "Wave", "fx/shockwave", {760, 760}, PaleGold);
     call.Child("Stars", {160, 120}).With<ParticleSystem>(Burst(30, 360, {Gold, PaleGold, Color::White}));
     Kit::Picture(call, "Burst", "table/one_burst");
@@ -59,7 +59,7 @@ void BuildOne(Builder form) {
     clip["Wave"].Scale({{0.12, 0}, {0.6, 1, OutCubic}}).Alpha({{0.2, 1}, {0.6, 0}});
     clip["Stars"].PlayParticles(0.12);
     clip["Burst"]
-        .Y({{0, -150}, {0.2, 0, OutCubic}, {0.95, 14}, {1.2, 60, InQuad}})
+        .Y({{0, -460}, {0.2, 0, OutCubic}, {0.95, 14}, {1.2, 60, InQuad}})
         .Scale({{0, 0.2}, {0.18, 1.35, OutQuad}, {0.32, 1.05, InOutSine}, {0.44, 1.15, InOutSine}})
         .Turn({{0, -25}, {0.18, 9}, {0.3, -6, InOutSine}, {0.44, 3, InOutSine}, {0.6, 0, InOutSine}});
     call.With<Animation>(clip);
@@ -67,9 +67,13 @@ void BuildOne(Builder form) {
 
 void BuildToast(Builder form) {
     const auto toast = Kit::Picture(form, "OnePenalty", "kit/panel_dark", {860, 170}).With<CanvasGroup>(0.F);
-    toast.Scale(TableLayout::Scale());
+    toast.Pivot(Anchor::Bottom).Scale(TableLayout::Scale());  // Above the penalty cards as they are drawn.
     Kit::Picture(toast, "Sign", "table/one_burst", {234, 182}).At(-315, 4).Turn(8);
-    Kit::Label(toast, "Words", {580, 124}, Kit::FontSize::Heading).Text("MissedOne").Tint(Color::White).At(100, 0);
+    Kit::Label(toast, "Words", {580, 124}, Kit::FontSize::Heading)
+        .Text("MissedOne")
+        .OneLine()
+        .Tint(Color::White)
+        .At(100, 0);
 }
 
 /// The overlay takes no touches: the player answers a hint by doing what it says.
@@ -87,10 +91,7 @@ void BuildGuide(Builder form) {
 
     // The hand's pivot is its fingertip, which rests on the draw pile.
     const auto hand = Kit::Picture(guide, "DrawCardArrow", "guide/hand").Pivot({0.37, 0.96});
-    hand.At(TableLayout::DrawPile + Vec2(14, -20)).Turn(24);
-    auto& mirror = hand.Add<RightHandController>();
-    mirror.isScaleX = true;
-    mirror.isRotate = true;
+    hand.At(TableLayout::DrawPile + Vec2(10, -20)).With<GuideFingleRightHandController>();
     Kit::Picture(hand, "Ripple", "guide/tap").Anchor(hand->Pivot());
     Clip tap;
     tap[""].Size({{0, {165, 209}}, {0.3, {140, 177}, InQuad}, {0.7, {165, 209}, OutSine}});

@@ -36,7 +36,7 @@ Clip ShowClip() {
     Clip clip;
     clip["Body"].Scale({{0, 0}, {0.35, 1, OutBack}}).Turn({{0, 120}, {0.45, 0, OutCubic}});
     clip["Body/Disc"].Scale({{0, 1}}).Turn({{0, 0}});
-    clip["Body/Disc/Aura"].Tint({{0, PaleGold.WithAlpha(0.55F)}});
+    clip["Body/Disc/Aura"].Tint({{0, PaleGold.WithAlpha(0.7F)}});
     for (std::size_t i = 0; i < Corners.size(); ++i) {
         const float start = 0.08F + 0.07F * static_cast<float>(i);
         clip[SegmentPath(i)].Scale({{start, 0}, {start + 0.28F, 1, OutBack}});
@@ -60,7 +60,7 @@ Clip ChoiceClip(std::size_t chosen) {
         clip[face].Scale({{0, 1}, {0.2, 0.92, OutQuad}, {time - 0.05F, 0.92}, {time + 0.15F, 1, OutBack}});
         clip[face + "/Flash"].Alpha({{time - 0.07F, 0}, {time, 0.7}, {time + 0.22F, 0}});
     }
-    clip["Body/Disc/Aura"].Tint({{0, PaleGold.WithAlpha(0.55F)}, {0.4, paint}});
+    clip["Body/Disc/Aura"].Tint({{0, PaleGold.WithAlpha(0.7F)}, {0.4, paint}});
     clip["Wave"].Scale({{1.45, 0}, {1.95, 1, OutCubic}}).Tint({{1.55, paint}, {1.95, paint.WithAlpha(0)}});
     clip["Body/Disc"].Scale({{1.72, 1}, {2, 0, InBack}}).Turn({{1.72, 0}, {2, -90, InQuad}});
     return clip;
@@ -98,11 +98,11 @@ CustomSuitAnims& BuildWheel(Builder selector, std::string name, const WheelLook&
     const auto root = selector.Child(std::move(name)).Inactive();
     auto& wheel = root.Add<CustomSuitAnims>();
 
-    Light(root, "Wave", "fx/shockwave", {1300, 1300});
+    root.Child("Wave", {1300, 1300}).With<Image>("fx/shockwave");
     const auto disc = root.Child("Body").Child("Disc");
     Clip turning;
     turning[""].Turn({{0, 0}, {24, -360}});
-    Light(disc, "Aura", "fx/rays", {1100, 1100}).With<Animation>(turning.Loop(), EAutoPlay::OnEnable);
+    disc.Child("Aura", {1150, 1150}).With<Image>("fx/rays").With<Animation>(turning.Loop(), EAutoPlay::OnEnable);
     disc.Child("Base", Vec2(look.size)).With<Image>(look.pictures + "_base");
     for (std::size_t i = 0; i < wheel.segments.size(); ++i) wheel.segments[i] = BuildSegment(root, look, i);
     disc.Child("Hub").With<Image>(look.pictures + "_hub");

@@ -1,8 +1,7 @@
-#include "table/effects/CardEffects.h"
-
 #include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "table/effects/CardEffects.h"
 #include "table/effects/PlayOrderTrail.h"
 #include "table/form/BattleFormsTest.h"
 

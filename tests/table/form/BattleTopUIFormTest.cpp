@@ -31,7 +31,8 @@ class BattleTopUIFormTest : public BattleFormsTest {
 protected:
     BattleTopUIFormTest() {
         RegisterEvent<DecideCustomSuit>(*top, [this](const auto& event) { decided.push_back(event.suit); });
-        RegisterEvent<CustomSuitPlayerOrderColorChange>(*top, [this](const auto& event) { ring.push_back(event.suit); });
+        RegisterEvent<CustomSuitPlayerOrderColorChange>(*top,
+                                                        [this](const auto& event) { ring.push_back(event.suit); });
     }
 
     /// The human is to play on a red 5.
@@ -44,7 +45,9 @@ protected:
         if (staged.IsNotNull()) GetSystem<IPileSystem>()->UpdatePlayerPile({.Main = staged});
     }
 
-    void TapSegment(ESuit suit) { TapOn(fmt::format("CustomSuitSelect/Common/Body/Disc/Segment{}/Face", SuitExt::Index(suit))); }
+    void TapSegment(ESuit suit) {
+        TapOn(fmt::format("CustomSuitSelect/Common/Body/Disc/Segment{}/Face", SuitExt::Index(suit)));
+    }
 
     /// The colour in which each segment of the common wheel is painted.
     std::vector<ESuit> Paints() const {
