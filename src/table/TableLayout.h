@@ -15,7 +15,7 @@ inline constexpr Vec2 WaitingRow{0, -240};
 /// Mirrored for the left hand.
 inline constexpr Vec2 DrawPile{-280, -255};
 /// By seat. The human's is mirrored for the left hand.
-inline constexpr std::array Heads{Vec2{-450, -385}, Vec2{-440, 390}, Vec2{0, 685}, Vec2{440, 390}};
+inline constexpr std::array Heads{Vec2{-442, -390}, Vec2{-440, 390}, Vec2{0, 685}, Vec2{440, 390}};
 /// By seat.
 inline constexpr std::array Hands{Vec2{0, -680}, Vec2{-440, 100}, Vec2{0, 500}, Vec2{440, 100}};
 

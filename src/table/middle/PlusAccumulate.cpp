@@ -22,6 +22,7 @@ Task<> PlusAccumulate::PlayAccumulateAnimation(ESuit suit, int num) {
 
 void PlusAccumulate::Setup(ESuit suit, int num) const {
     const Color paint = EffectKit::Paint(suit);
+    glow->SetColor(paint);
     ground->SetSprite(EffectKit::Variant("wheel/banner", suit));
     up->SetSprite(EffectKit::Variant("fx/point_up", suit));
     value->SetText(fmt::format("+{}", num));

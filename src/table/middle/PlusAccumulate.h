@@ -21,6 +21,7 @@ public:
     Ref<ParticleSystem> lightPS;
     Ref<ParticleSystem> arrowPS;
     Ref<Animation> anim;
+    Ref<Image> glow;
     Ref<Image> ground;
     Ref<Image> up;
     Ref<RichText> value;

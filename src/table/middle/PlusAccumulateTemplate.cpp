@@ -34,10 +34,10 @@ Clip CounterClip(PlusAccumulate& widget) {
 PlusAccumulate& BuildPlusAccumulate(Builder counter) {
     auto& widget = counter.Add<PlusAccumulate>();
     const auto show = counter.Child("Show").Inactive();
-    EffectKit::Light(show, "Glow", "fx/glow", {900, 560});
-    EffectKit::Light(show, "Wave", "fx/shockwave", {720, 480});
+    widget.glow = show.Child("Glow", {1000, 640}).Add<Image>("fx/glow");
+    EffectKit::Light(show, "Wave", "fx/shockwave", {720, 480}, Color::White.WithAlpha(0.6F));
 
-    widget.arrowPS = show.Child("Arrows", {460, 60})
+    widget.arrowPS = show.Child("Arrows", {520, 60})
                          .At(0, -40)
                          .Add<ParticleSystem>(ParticleSettings{.burst = 3,
                                                                .rate = 9,
@@ -46,7 +46,7 @@ PlusAccumulate& BuildPlusAccumulate(Builder counter) {
                                                                .direction = 90,
                                                                .lifetime = {0.6, 0.85},
                                                                .speed = {200, 320},
-                                                               .size = {36, 60},
+                                                               .size = {52, 80},
                                                                .alphaOverLife = {{0, 0}, {0.2, 1}, {0.6, 1}, {1, 0}}});
     widget.lightPS = show.Child("Lights", {300, 140})
                          .Add<ParticleSystem>(
@@ -57,7 +57,7 @@ PlusAccumulate& BuildPlusAccumulate(Builder counter) {
                                               .shape = EEmitterShape::Ring,
                                               .lifetime = {0.5, 1},
                                               .speed = {250, 620},
-                                              .size = {26, 54},
+                                              .size = {34, 66},
                                               .spin = {-220, 220},
                                               .drag = 3});
 

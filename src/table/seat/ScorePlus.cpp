@@ -17,7 +17,8 @@ constexpr float TimeUnit = 0.5F;
 constexpr float FadeTime = 0.3F;
 
 void BuildScorePlus(Builder label) {
-    auto& text = label.Add<RichText>("", 36, Color::Hex(0xffe27a));
+    // Above the point that moves, which starts on the badge and would hide its count.
+    auto& text = label.Child("Value").At(0, 76).Add<RichText>("", 36, Color::Hex(0xffe27a));
     text.effects = {.outlineColor = Kit::Palette::Ink, .outlineWidth = 0.13F};
     label.With<ScorePlus>(text);
 }

@@ -40,7 +40,7 @@ Builder BuildTurnMarker(Builder plate) {
     Clip appear;
     appear[""].Scale({{0, 0.7}, {0.3, 1, EEase::OutBack}});
     const auto marker = plate.Child("Playing").With<Animation>(appear, EAutoPlay::OnEnable).Inactive();
-    marker.Child("Glow").With<Image>("table/turn_glow").With<AutoRotate>(-60);
+    marker.Child("Glow", {208, 208}).With<Image>("table/turn_glow").With<AutoRotate>(-60);
     return marker;
 }
 
