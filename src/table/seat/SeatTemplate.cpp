@@ -71,7 +71,7 @@ OneGlow& BuildOneGlow(Builder root, EUnit unit) {
     Clip breathe;
     breathe[""].Scale({{0, 1}, {0.6, 1.07, EEase::InOutSine}, {1.2, 1, EEase::InOutSine}});
     root.Child("Rays", Vec2(680) * reach).With<Image>("fx/rays", Gold).With<AutoRotate>(-25);
-    root.Child("Frame").With<Image>("card/outline").With<Animation>(breathe.Loop(), EAutoPlay::OnEnable);
+    root.Child("Frame").With<Image>("table/last_card").With<Animation>(breathe.Loop(), EAutoPlay::OnEnable);
 
     const auto lines = root.Child("Lines");
     auto& particles = lines.Add<ParticleSystemContainer>();
