@@ -1,26 +1,46 @@
-#include "app/service/AppState.h"
-#include "app/service/IThemeSystem.h"
-#include "engine/core/Architecture.h"
+#include <fmt/format.h>
+
+#include "battle/BattleController.h"
+#include "battle/PlayOrderRing.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "rules/definition/Events.h"
+#include "table/PlayOrderTrailManager.h"
 
 namespace Main {
 namespace {
 
-Task<> CloseSplashWhenFull() {
-    co_await Service<AppState>().splashCompletion;
-    SendEvent<UIEvents::CloseSplash>();
+constexpr Vec2 RingCentre{0, 140};
+constexpr float RingRadius = 240;
+
+PlayOrderRing& BuildRing(Builder root) {
+    auto& ring = root.Add<PlayOrderRing>();
+    for (const ESuit suit : SuitExt::ColorSuit) {
+        ring.SuitImgs.at(static_cast<std::size_t>(suit)) = Sprite::Find(fmt::format("table/ring_{}", EnumName(suit)));
+    }
+    ring.image = root.Child("Arrows").Add<Image>(ring.SuitImgs.front(), Color::White.WithAlpha(0));
+    ring.playOrderPss.emplace_back(root.Child("Sparkles", Vec2(2 * RingRadius))
+                                       .Add<ParticleSystem>(ParticleSettings{
+                                           .sprites = {Sprite::Find("particle/sparkle"), Sprite::Find("particle/dot")},
+                                           .additive = true,
+                                           .rate = 9,
+                                           .loop = true,
+                                           .shape = EEmitterShape::Ring,
+                                           .lifetime = {0.8F, 1.4F},
+                                           .speed = {0, 18},
+                                           .size = {12, 30},
+                                           .alphaOverLife = {{0, 0}, {0.3F, 0.7F}, {1, 0}}}));
+    return ring;
 }
 
-/// An empty table.
 void BuildBattleScene(Builder scene) {
-    const auto* themes = GetSystem<IThemeSystem>();
-    const Builder canvas = scene.Child("Table").With<Canvas>(-1).With<CanvasScaler>();
-    canvas.Child("Background").With<Image>(themes->GetUI(EUIThemeKey::Game_Background));
-    canvas.Child("Felt").With<Image>(themes->GetUI(EUIThemeKey::Game_Table));
-    CloseSplashWhenFull().Forget();
+    auto& controller = scene.Add<BattleController>();
+    const auto felt = scene.Child("Felt").With<Canvas>(RingOrder).With<CanvasScaler>();
+    controller.ring = BuildRing(felt.Child("PlayOrder").At(RingCentre).Inactive());
+    controller.trailManager =
+        scene.Child("Trails").With<Canvas>(TrailOrder).With<CanvasScaler>().Add<PlayOrderTrailManager>();
 }
 
 const Template BattleSceneTemplate{"BattleScene", BuildBattleScene};

@@ -1,0 +1,188 @@
+// How a battle begins: afresh at launch, from the store, or in place of the one on the table.
+#include <algorithm>
+
+#include "SimpleFramework/ui/UIManager.h"
+#include "battle/BattleController.h"
+#include "battle/PlayOrderRing.h"
+#include "battle/input/IInteractionSystem.h"
+#include "battle/state/PrepareStates.h"
+#include "common/IPersistenceUtility.h"
+#include "common/Log.h"
+#include "engine/animation/Tweens.h"
+#include "progress/popup/ExpCollectUIForm.h"
+#include "progress/popup/RoundOverUIForm.h"
+#include "rules/pile/IPileInfo.h"
+#include "rules/round/SavedBattle.h"
+#include "rules/unit/IUnitSystem.h"
+#include "table/BattleMiddleUIForm.h"
+#include "table/BattleTopUIForm.h"
+#include "table/ICardSystem.h"
+#include "table/PlayOrderTrailManager.h"
+
+namespace Main {
+namespace {
+
+constexpr float RestoreHandSeconds = 0.5F;
+
+/// A battle saved this early starts its round again.
+bool IsBeforeDealer(ERoundState state) {
+    return state < ERoundState::SelectDealer;
+}
+
+bool IsInSomePile(const Card& card) {
+    auto& piles = *GetModel<IPileInfo>();
+    return Contains(piles.DrawPile()->Items(), card) || piles.WaitingPile()->Contains(card) ||
+           piles.DiscardPile().Get().card == card ||
+           std::ranges::any_of(UnitExt::All, [&](EUnit unit) { return piles.Hand(unit).HasCard(card.Id()); });
+}
+
+}  // namespace
+
+Task<> BattleController::EnterGame() {
+    if (const auto fault = FindSavedBattleFault()) {
+        Log::E("GameProgress", "The saved battle is dropped: " + *fault);
+        SavedBattle::Drop();
+    }
+    if (Round().InitType() == EInitBattleType::New) co_return BeginNewBattle();
+
+    Round().ClearRoundTime();
+    UnitInit();
+    co_await PrepareRecord();
+    EnterRecordState();
+}
+
+void BattleController::BeginNewBattle() {
+    // All of it every time: the store can hold a battle that ended halfway through being cleared away.
+    roundSystem->Settle().BattleOverClear();
+    roundSystem->Settle().RoundOverClear();
+    context.ClearAllContext();
+    journal.Clear();
+    Round().ClearRoundTime();
+
+    unitSystem->GenerateNewUnit();
+    UnitInit();
+    auto& machine = BattleControllerStateMachine::Instance();
+    machine.SetEnable(true);
+    machine.EnterState<BattlePrepareState>().Forget();
+}
+
+void BattleController::UnitInit() const {
+    for (const EUnit unit : UnitExt::All) {
+        middleUIForm->ShowAvatar(unit, unitSystem->GetUnitAvatar(unit));
+        middleUIForm->SetUnitName(unit, unitSystem->GetUnitName(unit));
+        middleUIForm->ShowUnitHead(unit, true, false);
+    }
+}
+
+std::optional<std::string> BattleController::FindSavedBattleFault() const {
+    if (auto fault = SavedBattle::FindFault()) return fault;
+    if (Round().InitType() == EInitBattleType::New) return std::nullopt;
+    try {
+        const ERoundState state = Round().GetState();
+        if (journal.GetDraw() && state != ERoundState::Draw && state != ERoundState::TurnOver) {
+            return "cards are being drawn outside a draw";
+        }
+        const bool settled = journal.GetSettlement().has_value();
+        if (settled && state != ERoundState::RoundOver) return "the round is settled before it is over";
+        if (!settled && state == ERoundState::RoundOver && AreHandsEmpty()) return "the round's result is missing";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+/// Puts the cards that were staged, or still in the air, into the hand that they belong to.
+void BattleController::LandLooseCards() const {
+    for (const Card& card : journal.GetDraw().value_or(DrawUnderWay{}).cards) {
+        if (!IsInSomePile(card)) roundSystem->Going_Draw().ApplyDrawCard(card, Round().CurrentUnit());
+    }
+    pileSystem->BackFollowToHand();
+}
+
+Task<> BattleController::PrepareRecord() {
+    const ERoundState state = Round().GetState();
+    if (IsBeforeDealer(state)) pileSystem->RoundOverClear();
+    LandLooseCards();
+    co_await cardSystem->LoadCards();
+
+    std::vector<Task<>> hands;
+    for (const EUnit unit : UnitExt::All) {
+        hands.push_back(middleUIForm->SortHandCards(unit, CardPlayableInfo::None, false, true, RestoreHandSeconds,
+                                                    std::nullopt, false, std::nullopt));
+    }
+    co_await WhenAll(std::move(hands));
+
+    const GameEnv env = Round().CurrentEnv();
+    const bool hasColor = SuitExt::IsColor(env.curSuit);  // Not while a wild card waits for its colour.
+    const Card top = pileSystem->LastDiscardInfo().card;
+    if (top.IsBlack() && hasColor) cardSystem->ChangeBlackSuit(env.curSuit, top.Id());
+    for (const EUnit unit : UnitExt::All) {
+        if (pileSystem->GetPlayerCardNum(unit) == 1) middleUIForm->SetOneEffectActive(unit, true);
+    }
+    if (RoundStateExt::IsTurnState(state)) {
+        ring->SetPlayOrderRotDic(env.clockwise);
+        ring->SetSuit(hasColor ? env.curSuit : env.preSuit);
+        co_await ring->ShowPlayOrder(true, PlayOrderRing::FadeSeconds);
+    }
+    ShowHandScore();
+}
+
+void BattleController::EnterRecordState() const {
+    ERoundState state = Round().GetState();
+    if (IsBeforeDealer(state)) {
+        Round().ClearRecord();
+        state = ERoundState::Prepare;
+    }
+    BattleControllerStateMachine::Instance().ResumeState(state);
+}
+
+void BattleController::StartNewGame(bool clear) {
+    SendEvent(UIEvents::UpdateUIInteractable{false});
+    Time::SetScale(1);
+    Round().SetInitType(EInitBattleType::New);
+    persistenceUtility->Save();
+    if (clear) StopBattle();
+    ReplaceBattle(clear).Forget();
+}
+
+/// Ends every wait and animation of the battle on the table.
+void BattleController::StopBattle() {
+    auto& machine = BattleControllerStateMachine::Instance();
+    machine.SetEnable(false);
+    interactionSystem->Interrupt();
+
+    // Coroutines first: killing a tween wakes whatever still awaits it.
+    machine.Tasks().Cancel();
+    for (auto* root : {&Owner(), &middleUIForm->Owner(), &topUIForm->Owner()}) root->CancelTasks();
+    cardSystem->ClearAllCards();
+    Tweens::KillAll();
+
+    middleUIForm->ResetForNewGame();
+    topUIForm->ResetForNewGame();
+    trailManager->ResetForNewGame();
+    UIManager::Instance().TryCloseUIForm<ExpCollectUIForm>().Forget();
+    UIManager::Instance().TryCloseUIForm<RoundOverUIForm>().Forget();
+}
+
+Task<> BattleController::ReplaceBattle(bool clear) {
+    if (clear) co_await ClearTable();
+    BeginNewBattle();
+    SendEvent(UIEvents::UpdateUIInteractable{true});
+}
+
+Task<> BattleController::ClearTable() {
+    HideDrawHints();
+    roundSystem->Settle().BattleOverClear();
+    for (const EUnit unit : UnitExt::All) {
+        middleUIForm->UpdateUnitScore(unit, 0, true);
+        middleUIForm->PlayerPlaying(unit, false);
+        middleUIForm->SetOneEffectActive(unit, false);
+        middleUIForm->ShowUnitHead(unit, false, false);
+    }
+    middleUIForm->HideAIUnitScore();
+    HideDecisionButtons();
+    co_await WhenAll(roundSystem->Settle().RoundOverHideAllCards(),
+                     ring->ShowPlayOrder(false, PlayOrderRing::FadeSeconds));
+}
+
+}  // namespace Main

@@ -1,0 +1,93 @@
+#include "battle/state/HandSelection.h"
+
+#include "battle/BattleController.h"
+#include "battle/input/IInteractionSystem.h"
+#include "rules/definition/GameUtils.h"
+#include "table/BattleMiddleUIForm.h"
+#include "table/ICardSystem.h"
+#include "table/ViewCard.h"
+
+namespace Main {
+namespace {
+
+/// A play skips three seats at most.
+constexpr std::size_t MostPassCompanions = 2;
+constexpr float LayOutSeconds = 0.5F;
+constexpr float DragLayOutSeconds = 0.2F;
+
+void MoveCard(Card card, CardList& from, CardList& to) {
+    if (std::erase(from, card) > 0) to.push_back(card);
+}
+
+}  // namespace
+
+void HandSelection::Begin(BattleController& owner) {
+    battle = &owner;
+    playerPlayableInfo.Clear();
+}
+
+void HandSelection::ChooseMain(const Card& main) {
+    playerPlayableInfo.Main = main;
+    GameUtils::UpdatePlayableInfo(playerPlayableInfo, battle->Round().CurrentUnit());
+}
+
+bool HandSelection::ToggleCompanion(const Card& card) {
+    if (Contains(playerPlayableInfo.Followed, card)) return CheckWaitingFollowBackable(card);
+    if (!Contains(playerPlayableInfo.Followable, card) || CheckPlayablePassCountEnough()) {
+        if (const auto view = battle->cardSystem->GetCard(card.Id())) view->CardShake();
+        return false;
+    }
+    MoveCard(card, playerPlayableInfo.Followable, playerPlayableInfo.Followed);
+    return true;
+}
+
+bool HandSelection::CheckWaitingFollowBackable(const Card& card) {
+    if (CardValueExt::IsDiscard(playerPlayableInfo.Main.Value)) return false;
+    MoveCard(card, playerPlayableInfo.Followed, playerPlayableInfo.Followable);
+    return true;
+}
+
+bool HandSelection::CheckPlayablePassCountEnough() const {
+    return playerPlayableInfo.Main.Value == ECardValue::_Pass &&
+           playerPlayableInfo.Followed.size() >= MostPassCompanions;
+}
+
+void HandSelection::Stage() const {
+    battle->pileSystem->UpdatePlayerPile(playerPlayableInfo);
+    battle->ShowHandScore();
+}
+
+Task<> HandSelection::LayOut() const {
+    return HintPlayableCards(true, std::nullopt, false, LayOutSeconds, true);
+}
+
+void HandSelection::LayOutAround(const Card& dragged, bool playable) const {
+    HintPlayableCards(false, dragged, playable, DragLayOutSeconds, true).Forget();
+}
+
+void HandSelection::Commit() {
+    battle->context.AddContext(ContextKey::CardDecideToPlay, playerPlayableInfo.ToPlayInfo());
+    playerPlayableInfo.Clear();
+    Close();
+}
+
+void HandSelection::Abandon() {
+    playerPlayableInfo.Clear();
+    Stage();
+    Close();
+}
+
+Task<> HandSelection::HintPlayableCards(bool isResetHandRot, std::optional<Card> exclude, bool excludePlayable,
+                                        float duration, bool isExpand) const {
+    CardPlayableInfo shown = playerPlayableInfo;
+    if (CheckPlayablePassCountEnough()) shown.Followable.clear();
+    return battle->middleUIForm->HintPlayableCards(shown, isResetHandRot, duration, exclude, excludePlayable, isExpand,
+                                                   std::nullopt);
+}
+
+void HandSelection::Close() const {
+    battle->interactionSystem->ClearInteracting();
+    HintPlayableCards(true, std::nullopt, false, LayOutSeconds, false).Forget();
+}
+
+}  // namespace Main
