@@ -11,8 +11,7 @@
 #include "battle/input/IInteractionSystem.h"
 #include "battle/input/IPhysicalSystem.h"
 #include "battle/state/TurnStates.h"
-#include "common/AnimationUtils.h"
-#include "common/EAnimationGroup.h"
+#include "table/middle/TableTweenIds.h"
 #include "common/IPersistenceUtility.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Random.h"
@@ -21,12 +20,12 @@
 #include "progress/model/IAppInfo.h"
 #include "progress/popup/GameRuleUIForm.h"
 #include "rules/ai/IAISystem.h"
-#include "table/BattleBottomUIForm.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/BattleTopUIForm.h"
+#include "table/form/BattleBottomUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/form/BattleTopUIForm.h"
 #include "table/ICameraSystem.h"
-#include "table/ICardSystem.h"
-#include "table/ViewCard.h"
+#include "table/card/ICardSystem.h"
+#include "table/card/ViewCard.h"
 
 namespace Main {
 namespace {
@@ -129,7 +128,7 @@ void BattleController::ForwardPointer() const {
 void BattleController::PlaySeaWaves() {
     currentWaveCountDown -= Time::Delta();
     if (currentWaveCountDown > 0) return;
-    GetSystem<ISoundSystem>()->PlaySoundEffect(ESoundType::SeaWave);
+    soundSystem->PlaySoundEffect(ESoundType::SeaWave);
     currentWaveCountDown = NextWaveInterval();
 }
 
@@ -159,16 +158,15 @@ void BattleController::HideDecisionButtons() const {
 
 void BattleController::KillAllCardMove() const {
     using enum EAnimationGroup::Battle;
-    using AnimationUtils::AnimationKey;
     for (const auto group : {Battle_Shuffle, Battle_Deal, Battle_DrawToDiscard, Battle_Reshuffle, Battle_SortWaiting,
                              Battle_ResetHandRotate}) {
-        Tweens::Kill(EnumName(group));
+        Tweens::Kill(TableTweenIds::Of(group));
     }
     for (const EUnit unit : UnitExt::All) {
-        Tweens::Kill(AnimationKey(Battle_SortHand_Unit, unit));
-        Tweens::Kill(AnimationKey(Battle_PlayCard_Unit, unit));
+        Tweens::Kill(TableTweenIds::Of(Battle_SortHand_Unit, unit));
+        Tweens::Kill(TableTweenIds::Of(Battle_PlayCard_Unit, unit));
     }
-    cardSystem->ForeachAllCards([](ViewCard& view) { Tweens::Kill(AnimationKey("Card", view.GetCard().Id())); });
+    cardSystem->ForeachAllCards([](ViewCard& view) { Tweens::Kill(TableTweenIds::Of(view.GetCard())); });
 }
 
 DrawCardInfo BattleController::BeginDraw(int num, bool forced) {

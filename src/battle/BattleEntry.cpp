@@ -14,10 +14,10 @@
 #include "rules/pile/IPileInfo.h"
 #include "rules/round/SavedBattle.h"
 #include "rules/unit/IUnitSystem.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/BattleTopUIForm.h"
-#include "table/ICardSystem.h"
-#include "table/PlayOrderTrailManager.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/card/ICardSystem.h"
+#include "table/effect/PlayOrderTrail.h"
 
 namespace Main {
 namespace {
@@ -107,8 +107,7 @@ Task<> BattleController::PrepareRecord() {
 
     std::vector<Task<>> hands;
     for (const EUnit unit : UnitExt::All) {
-        hands.push_back(middleUIForm->SortHandCards(unit, CardPlayableInfo::None, false, true, RestoreHandSeconds,
-                                                    std::nullopt, false, std::nullopt));
+        hands.push_back(middleUIForm->SortHandCards(unit, CardPlayableInfo::None, {.duration = RestoreHandSeconds, .isResetHandRot = true}));
     }
     co_await WhenAll(std::move(hands));
 
@@ -154,12 +153,12 @@ void BattleController::StopBattle() {
     // Coroutines first: killing a tween wakes whatever still awaits it.
     machine.Tasks().Cancel();
     for (auto* root : {&Owner(), &middleUIForm->Owner(), &topUIForm->Owner()}) root->CancelTasks();
+    middleUIForm->ResetTable();
+    topUIForm->ResetForNewGame();
+    trailManager->Reset();
     cardSystem->ClearAllCards();
     Tweens::KillAll();
 
-    middleUIForm->ResetForNewGame();
-    topUIForm->ResetForNewGame();
-    trailManager->ResetForNewGame();
     UIManager::Instance().TryCloseUIForm<ExpCollectUIForm>().Forget();
     UIManager::Instance().TryCloseUIForm<RoundOverUIForm>().Forget();
 }

@@ -7,12 +7,14 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "table/PlayOrderTrailManager.h"
+#include "table/TableLayout.h"
+#include "table/effect/PlayOrderTrail.h"
 
 namespace Main {
 namespace {
 
-constexpr Vec2 RingCentre{0, 140};
+/// Between the bottom form and the table form.
+constexpr int RingOrder = 5;
 constexpr float RingRadius = 240;
 
 PlayOrderRing& BuildRing(Builder root) {
@@ -37,10 +39,10 @@ PlayOrderRing& BuildRing(Builder root) {
 
 void BuildBattleScene(Builder scene) {
     auto& controller = scene.Add<BattleController>();
-    const auto felt = scene.Child("Felt").With<Canvas>(RingOrder).With<CanvasScaler>();
-    controller.ring = BuildRing(felt.Child("PlayOrder").At(RingCentre).Inactive());
-    controller.trailManager =
-        scene.Child("Trails").With<Canvas>(TrailOrder).With<CanvasScaler>().Add<PlayOrderTrailManager>();
+    const auto canvas = scene.Child("Ring").With<Canvas>(RingOrder).With<CanvasScaler>();
+    const auto felt = canvas.Child("Felt").Scale(TableLayout::Scale());
+    controller.ring = BuildRing(felt.Child("PlayOrder").At(TableLayout::DiscardPile).Inactive());
+    controller.trailManager = BuildPlayOrderTrails(scene.Child("Trails"));
 }
 
 const Template BattleSceneTemplate{"BattleScene", BuildBattleScene};

@@ -1,7 +1,7 @@
 #include "battle/input/Gestures.h"
 
 #include "SimpleFramework/ui/UIManager.h"
-#include "common/EAnimationGroup.h"
+#include "table/middle/TableTweenIds.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
@@ -9,9 +9,9 @@
 #include "rules/definition/Events.h"
 #include "rules/pile/IPileSystem.h"
 #include "rules/round/IRoundInfo.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/ICardSystem.h"
-#include "table/ViewCard.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/card/ICardSystem.h"
+#include "table/card/ViewCard.h"
 
 namespace Main::Gestures {
 namespace {
@@ -36,7 +36,7 @@ bool IsInHumanHand(const Card& card) {
 
 /// Null while the table is not open.
 BattleMiddleUIForm* Table() {
-    return UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>();
+    return UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>().Get();
 }
 
 ViewCard* ViewOf(const Card& card) {
@@ -48,7 +48,7 @@ void Shake(const Card& card) {
 }
 
 void PlayCard(const Card& card) {
-    if (Tweens::IsTweening(EnumName(EAnimationGroup::Battle::Battle_ResetHandRotate))) return;
+    if (Tweens::IsTweening(TableTweenIds::Of(EAnimationGroup::Battle::Battle_ResetHandRotate))) return;
     SendEvent(Events::SelectValidCard{card});
 }
 
@@ -90,7 +90,7 @@ class LookOverState : public InteractState<LookOverState> {
 
     static void Raise(const Card& card, float duration) {
         Table()
-            ->SortHandCards(UnitExt::Human, {.Main = card}, false, false, duration, std::nullopt, false, std::nullopt)
+            ->SortHandCards(UnitExt::Human, {.Main = card}, {.duration = duration})
             .Forget();
     }
 
@@ -179,7 +179,7 @@ class ScrollPileState : public InteractState<ScrollPileState> {
 
     void OnEnter(Press& press) override {
         preScreenPos = press.startScreenPos;
-        if (auto* table = Table()) table->controlling = true;
+        if (auto* table = Table()) table->SetControlling(true);
     }
 
     void OnUpdate(Press&) override {
@@ -188,7 +188,7 @@ class ScrollPileState : public InteractState<ScrollPileState> {
     }
 
     void OnExit(Press&) override {
-        if (auto* table = Table()) table->controlling = false;
+        if (auto* table = Table()) table->SetControlling(false);
     }
 
     Vec2 preScreenPos{0};

@@ -4,16 +4,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenSpace.h"
 #include "rules/pile/IPileInfo.h"
-#include "table/BattleMiddleUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 #include "table/ICameraSystem.h"
-#include "table/ViewCard.h"
+#include "table/card/ViewCard.h"
 
 namespace Main {
 namespace {
 
 /// The draw pile can run out with nothing to reshuffle, and a seat that must draw then still has to reach for it.
 bool IsOnEmptyDrawPile(Vec2 point) {
-    const auto* table = UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>();
+    const auto table = UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>();
     return table && GetModel<IPileInfo>()->DrawPile()->Count() == 0 && ScreenBounds(table->DrawPile()).Contains(point);
 }
 
@@ -24,7 +24,7 @@ RaycastResult RayPhysicalSystemImpl::ClickResult(Vec2 clickPoint) {
 
     const Camera& camera = *GetSystem<ICameraSystem>()->GetCamera();
     const ViewCard* rightmost = nullptr;
-    for (const RayHit& hit : Raycast(camera.ScreenPointToRay(clickPoint), hits, camera.farClipPlane, "Card")) {
+    for (const RayHit& hit : Raycast(camera.ScreenPointToRay(clickPoint), hits, camera.farClipPlane, ViewCard::ColliderLayer)) {
         const auto* view = hit.collider->Owner().GetInParent<ViewCard>();
         if (view && (!rightmost || view->Owner().LocalPosition().x > rightmost->Owner().LocalPosition().x)) {
             rightmost = view;

@@ -2,8 +2,8 @@
 #include "app/service/AppState.h"
 #include "battle/state/TurnStates.h"
 #include "rules/ai/IAISystem.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/form/BattleTopUIForm.h"
 
 namespace Main {
 

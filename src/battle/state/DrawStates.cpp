@@ -5,8 +5,8 @@
 #include "battle/state/TurnStates.h"
 #include "rules/ai/IAISystem.h"
 #include "rules/round/IGameEnvSystem.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/form/BattleTopUIForm.h"
 
 namespace Main {
 namespace {
@@ -28,7 +28,7 @@ Task<> BattleDrawState::OnEnter(Machine& machine) {
 
     std::vector drawCardTasks{battle.StepDrawToHand(draw, unit)};
     if (forced) {
-        GetSystem<ISoundSystem>()->PlaySoundEffect(ForcedDrawWord(pending));
+        battle.soundSystem->PlaySoundEffect(ForcedDrawWord(pending));
         drawCardTasks.push_back(battle.middleUIForm->PlayPlusIcon());
     }
     battle.middleUIForm->SetOneEffectActive(unit, false);

@@ -3,9 +3,9 @@
 #include "battle/BattleController.h"
 #include "battle/input/IInteractionSystem.h"
 #include "rules/definition/GameUtils.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/ICardSystem.h"
-#include "table/ViewCard.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/card/ICardSystem.h"
+#include "table/card/ViewCard.h"
 
 namespace Main {
 namespace {
@@ -34,7 +34,7 @@ void HandSelection::ChooseMain(const Card& main) {
 bool HandSelection::ToggleCompanion(const Card& card) {
     if (Contains(playerPlayableInfo.Followed, card)) return CheckWaitingFollowBackable(card);
     if (!Contains(playerPlayableInfo.Followable, card) || CheckPlayablePassCountEnough()) {
-        if (const auto view = battle->cardSystem->GetCard(card.Id())) view->CardShake();
+        if (auto* view = battle->cardSystem->GetCard(card.Id())) view->CardShake();
         return false;
     }
     MoveCard(card, playerPlayableInfo.Followable, playerPlayableInfo.Followed);
@@ -58,11 +58,11 @@ void HandSelection::Stage() const {
 }
 
 Task<> HandSelection::LayOut() const {
-    return HintPlayableCards(true, std::nullopt, false, LayOutSeconds, true);
+    return HintPlayableCards({.duration = LayOutSeconds, .isExpand = true, .isResetHandRot = true});
 }
 
 void HandSelection::LayOutAround(const Card& dragged, bool playable) const {
-    HintPlayableCards(false, dragged, playable, DragLayOutSeconds, true).Forget();
+    HintPlayableCards({.duration = DragLayOutSeconds, .isExpand = true, .exclude = dragged, .excludePlayable = playable}).Forget();
 }
 
 void HandSelection::Commit() {
@@ -77,17 +77,15 @@ void HandSelection::Abandon() {
     Close();
 }
 
-Task<> HandSelection::HintPlayableCards(bool isResetHandRot, std::optional<Card> exclude, bool excludePlayable,
-                                        float duration, bool isExpand) const {
+Task<> HandSelection::HintPlayableCards(const HandLayout& layout) const {
     CardPlayableInfo shown = playerPlayableInfo;
     if (CheckPlayablePassCountEnough()) shown.Followable.clear();
-    return battle->middleUIForm->HintPlayableCards(shown, isResetHandRot, duration, exclude, excludePlayable, isExpand,
-                                                   std::nullopt);
+    return battle->middleUIForm->HintPlayableCards(shown, layout);
 }
 
 void HandSelection::Close() const {
     battle->interactionSystem->ClearInteracting();
-    HintPlayableCards(true, std::nullopt, false, LayOutSeconds, false).Forget();
+    HintPlayableCards({.duration = LayOutSeconds, .isResetHandRot = true}).Forget();
 }
 
 }  // namespace Main

@@ -7,6 +7,7 @@
 namespace Main {
 
 class BattleController;
+struct HandLayout;
 
 class HandSelection {
 public:
@@ -36,8 +37,7 @@ public:
     void Abandon();
 
 private:
-    Task<> HintPlayableCards(bool isResetHandRot, std::optional<Card> exclude, bool excludePlayable, float duration,
-                             bool isExpand) const;
+    Task<> HintPlayableCards(const HandLayout& layout) const;
     void Close() const;
 
     BattleController* battle = nullptr;

@@ -6,7 +6,7 @@
 #include "rules/ai/IAISystem.h"
 #include "rules/round/IGameEnvSystem.h"
 #include "rules/round/ISkillSystem.h"
-#include "table/BattleMiddleUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 

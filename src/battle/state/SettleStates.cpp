@@ -8,9 +8,9 @@
 #include "progress/model/IExpSystem.h"
 #include "progress/popup/ExpCollectUIForm.h"
 #include "progress/popup/FinalUIForm.h"
-#include "services/IAppDataCollectSystem.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/BattleTopUIForm.h"
+#include "services/analytics/IAppDataCollectSystem.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/form/BattleTopUIForm.h"
 
 namespace Main {
 

@@ -5,9 +5,9 @@
 #include "battle/state/TurnStates.h"
 #include "rules/ai/IAISystem.h"
 #include "rules/round/IGameEnvSystem.h"
-#include "table/BattleMiddleUIForm.h"
-#include "table/BattleTopUIForm.h"
-#include "table/PlayOrderTrailManager.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/effect/PlayOrderTrail.h"
 
 namespace Main {
 namespace {
@@ -52,7 +52,7 @@ Task<> BattleTurnOverState::OnEnter(Machine& machine) {
     co_await WhenAll(std::move(tasks));
     if (played && CardValueExt::IsPlusCard(top.Value)) co_await Delay(PlusCardPause);
 
-    if (played) GetSystem<ISoundSystem>()->PlaySoundEffect(ESoundType::SwitchUnit);
+    if (played) battle.soundSystem->PlaySoundEffect(ESoundType::SwitchUnit);
     PlayUnitRotate(machine);
     co_await Delay(TurnEndPause);
 
@@ -106,7 +106,7 @@ Task<> BattleTurnOverState::CheckUnitCallOne(Machine& machine) {
 
     if (!battle.IsHumanTurn() || round.CurrentEnv().isOneCalled) {
         battle.middleUIForm->CallOne(round.CurrentUnit());
-        GetSystem<ISoundSystem>()->PlaySoundEffect(EWordSoundType::CallOne);
+        battle.soundSystem->PlaySoundEffect(EWordSoundType::CallOne);
         return {};
     }
     round.NoCallOneCount();
@@ -116,7 +116,7 @@ Task<> BattleTurnOverState::CheckUnitCallOne(Machine& machine) {
 
 Task<> BattleTurnOverState::DrawOnePenalty(Machine& machine, int cards) {
     auto& battle = machine.Main();
-    GetSystem<ISoundSystem>()->PlaySoundEffect(EWordSoundType::Gotcha);
+    battle.soundSystem->PlaySoundEffect(EWordSoundType::Gotcha);
     battle.topUIForm->ShowOnePenalty();
     const DrawCardInfo draw = battle.BeginDraw(cards, true);
     co_await battle.StepDrawToHand(draw, UnitExt::Human);

@@ -1,0 +1,75 @@
+#include <fstream>
+
+#include "common/IPersistenceUtility.h"
+#include "devtools/RobotPlayer.h"
+#include "devtools/RuleLetters.h"
+#include "devtools/Subcommand.h"
+#include "rules/definition/Events.h"
+#include "rules/round/IRoundInfo.h"
+#include "services/ServiceSettings.h"
+
+namespace Main {
+namespace {
+
+/// Writes what a save would store, one line as each turn begins and one before each round is settled.
+class Trace : public Object {
+public:
+    explicit Trace(const std::string& path) : file(path) {
+        if (!file) throw std::runtime_error("Cannot write " + path);
+        RegisterEvent<BattleControllerEvents::StepStart>(*this, [this](const auto&) { Write("turn"); });
+        GetModel<IRoundInfo>()->CurrentState().Register(*this, [this](ERoundState state) {
+            if (state == ERoundState::RoundOver) Write("roundOver");
+        });
+    }
+
+    void Finish() {
+        if (!file.flush()) throw std::runtime_error("The trace could not be written in full");
+    }
+
+private:
+    void Write(std::string_view event) {
+        Json store = Json::object();
+        for (const auto& [key, value] : GetUtility<IPersistenceUtility>()->PreviewSave()) {
+            store[key] = std::visit([](const auto& held) { return Json(held); }, value);
+        }
+        file << BindableJson::ToText({{"event", event}, {"store", std::move(store)}}) << '\n';
+    }
+
+    std::ofstream file;
+};
+
+class Autoplay : public Subcommand {
+public:
+    Autoplay() : Subcommand("autoplay", "Play the human's seat and the popups through pointer events alone") {}
+
+    std::vector<CommandOption> Options() override {
+        return {{"--battles", "N", "How many battles to finish (default: 1)", &battles},
+                {"--rules", "LETTERS",
+                 "Six of t or f: stacking plus cards, same-value plays, calling ONE, two-colour discards, one-colour "
+                 "discards, Punch",
+                 &rules},
+                {"--ads", "", "Serve placeholder ads", &ads},
+                {"--trace", "FILE", "Write the store, as JSON lines, at every turn and round end", &traceFile}};
+    }
+
+    void Run(const DriverOptions& options) override {
+        GameDriver game(options);
+        if (ads) Service<ServiceSettings>().placeholderAds = true;
+        game.Launch();
+        if (!rules.empty()) ApplyRuleLetters(rules);
+        std::optional<Trace> trace;
+        if (!traceFile.empty()) trace.emplace(traceFile);
+
+        RobotPlayer(game, options.seed).PlayBattles(battles);
+        if (trace) trace->Finish();
+    }
+
+private:
+    int battles = 1;
+    std::string rules;
+    bool ads = false;
+    std::string traceFile;
+} autoplay;
+
+}  // namespace
+}  // namespace Main
