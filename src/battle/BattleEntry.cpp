@@ -1,6 +1,4 @@
 // How a battle begins: afresh at launch, from the store, or in place of the one on the table.
-#include <algorithm>
-
 #include "SimpleFramework/ui/UIManager.h"
 #include "battle/BattleController.h"
 #include "battle/PlayOrderRing.h"
@@ -17,7 +15,7 @@
 #include "table/middle/BattleMiddleUIForm.h"
 #include "table/form/BattleTopUIForm.h"
 #include "table/card/ICardSystem.h"
-#include "table/effect/PlayOrderTrail.h"
+#include "table/effects/PlayOrderTrail.h"
 
 namespace Main {
 namespace {
@@ -27,13 +25,6 @@ constexpr float RestoreHandSeconds = 0.5F;
 /// A battle saved this early starts its round again.
 bool IsBeforeDealer(ERoundState state) {
     return state < ERoundState::SelectDealer;
-}
-
-bool IsInSomePile(const Card& card) {
-    auto& piles = *GetModel<IPileInfo>();
-    return Contains(piles.DrawPile()->Items(), card) || piles.WaitingPile()->Contains(card) ||
-           piles.DiscardPile().Get().card == card ||
-           std::ranges::any_of(UnitExt::All, [&](EUnit unit) { return piles.Hand(unit).HasCard(card.Id()); });
 }
 
 }  // namespace
@@ -93,8 +84,9 @@ std::optional<std::string> BattleController::FindSavedBattleFault() const {
 
 /// Puts the cards that were staged, or still in the air, into the hand that they belong to.
 void BattleController::LandLooseCards() const {
+    const CardList placed = GetModel<IPileInfo>()->PlacedCards();
     for (const Card& card : journal.GetDraw().value_or(DrawUnderWay{}).cards) {
-        if (!IsInSomePile(card)) roundSystem->Going_Draw().ApplyDrawCard(card, Round().CurrentUnit());
+        if (!Contains(placed, card)) roundSystem->Going_Draw().ApplyDrawCard(card, Round().CurrentUnit());
     }
     pileSystem->BackFollowToHand();
 }
@@ -155,7 +147,7 @@ void BattleController::StopBattle() {
     for (auto* root : {&Owner(), &middleUIForm->Owner(), &topUIForm->Owner()}) root->CancelTasks();
     middleUIForm->ResetTable();
     topUIForm->ResetForNewGame();
-    trailManager->Reset();
+    trailManager->ResetForNewGame();
     cardSystem->ClearAllCards();
     Tweens::KillAll();
 

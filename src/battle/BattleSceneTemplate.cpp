@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "table/TableLayout.h"
-#include "table/effect/PlayOrderTrail.h"
+#include "table/effects/PlayOrderTrail.h"
 
 namespace Main {
 namespace {

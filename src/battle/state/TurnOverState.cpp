@@ -7,7 +7,7 @@
 #include "rules/round/IGameEnvSystem.h"
 #include "table/middle/BattleMiddleUIForm.h"
 #include "table/form/BattleTopUIForm.h"
-#include "table/effect/PlayOrderTrail.h"
+#include "table/effects/PlayOrderTrail.h"
 
 namespace Main {
 namespace {
