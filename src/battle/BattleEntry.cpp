@@ -145,7 +145,7 @@ void BattleController::StopBattle() {
     // Coroutines first: killing a tween wakes whatever still awaits it.
     machine.Tasks().Cancel();
     for (auto* root : {&Owner(), &middleUIForm->Owner(), &topUIForm->Owner()}) root->CancelTasks();
-    middleUIForm->ResetTable();
+    middleUIForm->ResetForNewGame();
     topUIForm->ResetForNewGame();
     trailManager->ResetForNewGame();
     cardSystem->ClearAllCards();

@@ -7,6 +7,8 @@
 #include "app/service/SoundSystemImpl.h"
 #include "app/service/ThemeInfoImpl.h"
 #include "app/service/ThemeSystemImpl.h"
+#include "battle/input/HybridInteractionSystemImpl.h"
+#include "battle/input/PhysicalSystems.h"
 #include "common/AnimationUtilityImpl.h"
 #include "progress/model/AchievementInfoImpl.h"
 #include "progress/model/AchievementSystemImpl.h"
@@ -87,9 +89,9 @@ void AppArchitecture::Init() {
     RegisterSystem<IADSystem, ADSystemImpl>();
     RegisterSystem<IShuffleSystem, RandomShuffleStrategySystemImpl>();
     RegisterSystem<IGameEnvSystem, GameEnvSystemImpl>();
-    // RegisterSystem<IInteractionSystem, HybridInteractionSystemImpl>();
+    RegisterSystem<IInteractionSystem, HybridInteractionSystemImpl, IGestureInterrupter>();
     RegisterSystem<IPileSystem, PileSystemImpl>();
-    // RegisterSystem<IPhysicalSystem, RayPhysicalSystemImpl>();
+    RegisterSystem<IPhysicalSystem, RayPhysicalSystemImpl>();
     RegisterSystem<ISkillSystem, SkillSystemImpl>();
     RegisterUtility<IAnimationUtility, AnimationUtilityImpl>();
     RegisterUtility<ICardArrangeUtility, CardArrangeUtilityImpl>();
@@ -97,8 +99,8 @@ void AppArchitecture::Init() {
     RegisterSystem<IThemeSystem, ThemeSystemImpl>();
     RegisterSystem<ICardSystem, CardSystemImpl, IRoundTable>();
     RegisterSystem<ICameraSystem, CameraSystemImpl>();
-    // RegisterSystem<PhysicalSystemImpl, PhysicalSystemImpl>();
-    // RegisterSystem<GuidePhysicalSystemImpl, GuidePhysicalSystemImpl>();
+    RegisterSystem<PhysicalSystemImpl, PhysicalSystemImpl>();
+    RegisterSystem<GuidePhysicalSystemImpl, GuidePhysicalSystemImpl>();
     RegisterSystem<ILocalizationSystem, LocalizationSystemImpl>();
 }
 
