@@ -11,7 +11,6 @@
 #include "battle/input/IInteractionSystem.h"
 #include "battle/input/IPhysicalSystem.h"
 #include "battle/state/TurnStates.h"
-#include "table/middle/TableTweenIds.h"
 #include "common/IPersistenceUtility.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Random.h"
@@ -20,12 +19,13 @@
 #include "progress/model/IAppInfo.h"
 #include "progress/popup/GameRuleUIForm.h"
 #include "rules/ai/IAISystem.h"
-#include "table/form/BattleBottomUIForm.h"
-#include "table/middle/BattleMiddleUIForm.h"
-#include "table/form/BattleTopUIForm.h"
 #include "table/ICameraSystem.h"
 #include "table/card/ICardSystem.h"
 #include "table/card/ViewCard.h"
+#include "table/form/BattleBottomUIForm.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/middle/TableTweenIds.h"
 
 namespace Main {
 namespace {

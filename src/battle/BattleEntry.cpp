@@ -12,10 +12,10 @@
 #include "rules/pile/IPileInfo.h"
 #include "rules/round/SavedBattle.h"
 #include "rules/unit/IUnitSystem.h"
-#include "table/middle/BattleMiddleUIForm.h"
-#include "table/form/BattleTopUIForm.h"
 #include "table/card/ICardSystem.h"
 #include "table/effects/PlayOrderTrail.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 namespace {
@@ -99,7 +99,8 @@ Task<> BattleController::PrepareRecord() {
 
     std::vector<Task<>> hands;
     for (const EUnit unit : UnitExt::All) {
-        hands.push_back(middleUIForm->SortHandCards(unit, CardPlayableInfo::None, {.duration = RestoreHandSeconds, .isResetHandRot = true}));
+        hands.push_back(middleUIForm->SortHandCards(unit, CardPlayableInfo::None,
+                                                    {.duration = RestoreHandSeconds, .isResetHandRot = true}));
     }
     co_await WhenAll(std::move(hands));
 

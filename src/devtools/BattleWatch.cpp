@@ -75,18 +75,13 @@ bool BattleWatch::AwaitsPlayer() {
     auto& round = GetSystem<IRoundSystem>()->Main();
     const bool humanTurn = round.CurrentUnit() == UnitExt::Human;
     switch (round.GetState()) {
-        case ERoundState::Step:
-            return Service<AppState>().stepManual;
+        case ERoundState::Step: return Service<AppState>().stepManual;
         case ERoundState::Dispatcher:
-        case ERoundState::DrawPlay:
-            return humanTurn;
-        case ERoundState::TurnOver:
-            return humanTurn && round.CurrentEnv().customSuit;
+        case ERoundState::DrawPlay: return humanTurn;
+        case ERoundState::TurnOver: return humanTurn && round.CurrentEnv().customSuit;
         case ERoundState::RoundOver:
-        case ERoundState::BattleOver:
-            return true;
-        default:
-            return false;
+        case ERoundState::BattleOver: return true;
+        default: return false;
     }
 }
 

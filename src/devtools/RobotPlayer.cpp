@@ -43,8 +43,8 @@ constexpr float SecondsWithoutProgress = 180;
 constexpr std::size_t MostPassCards = 3;
 
 /// The names of the buttons that lead out of a popup and back to the game, the best first.
-constexpr std::array<std::string_view, 8> WaysOn{"Continue", "NotNow", "NotNowAndCanelBtn", "NextGame",
-                                                 "Confirm",  "Cancel", "Close",             "Click"};
+constexpr std::array<std::string_view, 8> WaysOn{
+    "Continue", "NotNow", "NotNowAndCanelBtn", "NextGame", "Confirm", "Cancel", "Close", "Click"};
 
 IRoundMain& Round() {
     return GetSystem<IRoundSystem>()->Main();
@@ -155,7 +155,8 @@ bool RobotPlayer::AnswerPopup() {
 
     const auto buttons = ButtonsToTap(cover->GetInParent<CanvasScaler>()->Owner());
     for (const std::string_view name : WaysOn) {
-        const auto found = std::ranges::find(buttons, name, [](const Button* button) { return button->Owner().Name(); });
+        const auto found =
+            std::ranges::find(buttons, name, [](const Button* button) { return button->Owner().Name(); });
         if (found == buttons.end()) continue;
         game.Tap((*found)->Owner());
         break;

@@ -31,10 +31,9 @@ TEST_F(TurnTest, OnlyAMissedCallUnderTheRuleCostsThePenalty) {
         std::size_t cardsAfter;
         int missed;
     };
-    for (const auto& [rules, calls, penalty, cardsAfter, missed] : {Case{"ttffff", false, ENoCallPenalty::_2, 1, 0},
-                                                                    Case{"tttfff", true, ENoCallPenalty::_2, 1, 0},
-                                                                    Case{"tttfff", false, ENoCallPenalty::_2, 3, 1},
-                                                                    Case{"tttfff", false, ENoCallPenalty::_0, 1, 1}}) {
+    for (const auto& [rules, calls, penalty, cardsAfter, missed] :
+         {Case{"ttffff", false, ENoCallPenalty::_2, 1, 0}, Case{"tttfff", true, ENoCallPenalty::_2, 1, 0},
+          Case{"tttfff", false, ENoCallPenalty::_2, 3, 1}, Case{"tttfff", false, ENoCallPenalty::_0, 1, 1}}) {
         Start({.hand = {Red(_1), Green(_2)}, .rules = rules});
         GetModel<IBattleRuleInfo>()->NoCallPenalty().Set(penalty);
         if (calls) game.Tap(TopElement("One"));

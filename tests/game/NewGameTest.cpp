@@ -1,7 +1,7 @@
 #include "app/service/AppState.h"
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "progress/popup/ExpCollectUIForm.h"
 #include "rules/round/IBattleInfo.h"
@@ -56,7 +56,8 @@ protected:
         const auto* group = object.Get<CanvasGroup>();
         const bool hidden = !object.IsActiveSelf() || object.LocalScale().x == 0 || (group && group->GetAlpha() == 0);
         if (hidden || object.Get<ViewCard>()) return;
-        if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->IsActiveAndEnabled() && graphic->IsVisible()) {
+        if (const auto* graphic = object.Get<Graphic>();
+            graphic && graphic->IsActiveAndEnabled() && graphic->IsVisible()) {
             paths.insert(object.Path());
         }
         for (const auto* child : object.Children()) CollectShown(*child, paths);

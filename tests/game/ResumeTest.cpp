@@ -5,8 +5,8 @@
 #include "progress/model/IStatisticInfo.h"
 #include "progress/popup/ExpCollectUIForm.h"
 #include "progress/popup/FinalUIForm.h"
-#include "rules/round/IBattleRuleInfo.h"
 #include "rules/round/IBattleInfo.h"
+#include "rules/round/IBattleRuleInfo.h"
 #include "support/BattleTest.h"
 
 namespace Main {
@@ -92,7 +92,8 @@ TEST_F(ResumeTest, ASaveBeforeTheDealIsDealtAndOneInTheShuffleStartsTheRoundAgai
 
 TEST_F(ResumeTest, AHeldStepSkipsNoSeatAndAComputerTurnIsNotRepeated) {
     // Seat 1 holds only Orange: it plays on the first card, and draws on the second.
-    for (const auto& [card, state] : {std::pair(Orange(_5), ERoundState::Play), std::pair(Red(_9), ERoundState::Draw)}) {
+    for (const auto& [card, state] :
+         {std::pair(Orange(_5), ERoundState::Play), std::pair(Red(_9), ERoundState::Draw)}) {
         Start({.hand = {card, Green(_2), Blue(_3)}, .nextDraws = {Blue(_8)}});
         Service<AppState>().stepManual = true;
         TapCard(card);

@@ -1,7 +1,6 @@
 #include "battle/input/Gestures.h"
 
 #include "SimpleFramework/ui/UIManager.h"
-#include "table/middle/TableTweenIds.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
@@ -9,9 +8,10 @@
 #include "rules/definition/Events.h"
 #include "rules/pile/IPileSystem.h"
 #include "rules/round/IRoundInfo.h"
-#include "table/middle/BattleMiddleUIForm.h"
 #include "table/card/ICardSystem.h"
 #include "table/card/ViewCard.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/middle/TableTweenIds.h"
 
 namespace Main::Gestures {
 namespace {
@@ -89,9 +89,7 @@ class LookOverState : public InteractState<LookOverState> {
     }
 
     static void Raise(const Card& card, float duration) {
-        Table()
-            ->SortHandCards(UnitExt::Human, {.Main = card}, {.duration = duration})
-            .Forget();
+        Table()->SortHandCards(UnitExt::Human, {.Main = card}, {.duration = duration}).Forget();
     }
 
     void OnEnter(Press&) override {

@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenSpace.h"
 #include "rules/pile/IPileInfo.h"
-#include "table/middle/BattleMiddleUIForm.h"
 #include "table/ICameraSystem.h"
 #include "table/card/ViewCard.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 namespace {
@@ -24,7 +24,8 @@ RaycastResult RayPhysicalSystemImpl::ClickResult(Vec2 clickPoint) {
 
     const Camera& camera = *GetSystem<ICameraSystem>()->GetCamera();
     const ViewCard* rightmost = nullptr;
-    for (const RayHit& hit : Raycast(camera.ScreenPointToRay(clickPoint), hits, camera.farClipPlane, ViewCard::ColliderLayer)) {
+    for (const RayHit& hit :
+         Raycast(camera.ScreenPointToRay(clickPoint), hits, camera.farClipPlane, ViewCard::ColliderLayer)) {
         const auto* view = hit.collider->Owner().GetInParent<ViewCard>();
         if (view && (!rightmost || view->Owner().LocalPosition().x > rightmost->Owner().LocalPosition().x)) {
             rightmost = view;

@@ -2,8 +2,8 @@
 #include "app/service/AppState.h"
 #include "battle/state/TurnStates.h"
 #include "rules/ai/IAISystem.h"
-#include "table/middle/BattleMiddleUIForm.h"
 #include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 
@@ -29,7 +29,8 @@ Task<> BattleStepState::OpenTurn(Machine& machine) {
 
 void BattleDispatcherState::RegisterEvent(Machine& machine) {
     BaseSelectionState::RegisterEvent(machine);
-    ListenToHuman<BattleControllerEvents::DrawCard>(machine, [this, &machine](const auto&) { PlayerDrawCard(machine); });
+    ListenToHuman<BattleControllerEvents::DrawCard>(machine,
+                                                    [this, &machine](const auto&) { PlayerDrawCard(machine); });
 }
 
 Task<> BattleDispatcherState::OnEnter(Machine& machine) {

@@ -3,9 +3,9 @@
 #include "battle/BattleController.h"
 #include "battle/input/IInteractionSystem.h"
 #include "rules/definition/GameUtils.h"
-#include "table/middle/BattleMiddleUIForm.h"
 #include "table/card/ICardSystem.h"
 #include "table/card/ViewCard.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 namespace {
@@ -62,7 +62,9 @@ Task<> HandSelection::LayOut() const {
 }
 
 void HandSelection::LayOutAround(const Card& dragged, bool playable) const {
-    HintPlayableCards({.duration = DragLayOutSeconds, .isExpand = true, .exclude = dragged, .excludePlayable = playable}).Forget();
+    HintPlayableCards(
+        {.duration = DragLayOutSeconds, .isExpand = true, .exclude = dragged, .excludePlayable = playable})
+        .Forget();
 }
 
 void HandSelection::Commit() {

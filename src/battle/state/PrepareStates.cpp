@@ -5,8 +5,8 @@
 #include "rules/ai/IAISystem.h"
 #include "rules/definition/Deck.h"
 #include "rules/pile/IManipulateSystem.h"
-#include "table/middle/BattleMiddleUIForm.h"
 #include "table/card/ICardSystem.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 

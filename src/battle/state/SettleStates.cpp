@@ -9,8 +9,8 @@
 #include "progress/popup/ExpCollectUIForm.h"
 #include "progress/popup/FinalUIForm.h"
 #include "services/analytics/IAppDataCollectSystem.h"
-#include "table/middle/BattleMiddleUIForm.h"
 #include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 

@@ -5,9 +5,9 @@
 #include "battle/state/TurnStates.h"
 #include "rules/ai/IAISystem.h"
 #include "rules/round/IGameEnvSystem.h"
-#include "table/middle/BattleMiddleUIForm.h"
-#include "table/form/BattleTopUIForm.h"
 #include "table/effects/PlayOrderTrail.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 namespace {

@@ -4,6 +4,7 @@
 #include "devtools/RobotPlayer.h"
 #include "devtools/RuleLetters.h"
 #include "devtools/Subcommand.h"
+#include "engine/core/Architecture.h"
 #include "rules/definition/Events.h"
 #include "rules/round/IRoundInfo.h"
 #include "services/ServiceSettings.h"
