@@ -12,7 +12,6 @@ namespace Main {
 VANTOR_STORED_RECORD(DrawUnderWay, cards, forced)
 VANTOR_STORED_RECORD(UnitScore, score)
 VANTOR_STORED_RECORD(RoundOverInfo, roundScore, preScore, curScore)
-VANTOR_STORED_RECORD(LevelExp, level, currentExp)
 VANTOR_STORED_RECORD(ValueChange<LevelExp>, pre, cur)
 VANTOR_STORED_RECORD(Settlement, scores, grade, expChange)
 
