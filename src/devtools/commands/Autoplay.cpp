@@ -7,7 +7,6 @@
 #include "engine/core/Architecture.h"
 #include "rules/definition/Events.h"
 #include "rules/round/IRoundInfo.h"
-#include "services/ServiceSettings.h"
 
 namespace Main {
 namespace {
@@ -49,13 +48,11 @@ public:
                  "Six of t or f: stacking plus cards, same-value plays, calling ONE, two-colour discards, one-colour "
                  "discards, Punch",
                  &rules},
-                {"--ads", "", "Serve placeholder ads", &ads},
                 {"--trace", "FILE", "Write the store, as JSON lines, at every turn and round end", &traceFile}};
     }
 
     void Run(const DriverOptions& options) override {
         GameDriver game(options);
-        if (ads) Service<ServiceSettings>().placeholderAds = true;
         game.Launch();
         if (!rules.empty()) ApplyRuleLetters(rules);
         std::optional<Trace> trace;
@@ -68,7 +65,6 @@ public:
 private:
     int battles = 1;
     std::string rules;
-    bool ads = false;
     std::string traceFile;
 } autoplay;
 
