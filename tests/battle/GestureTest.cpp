@@ -63,9 +63,8 @@ TEST_F(GestureTest, ASidewaysDragScrollsALargeHandAndPlaysNothing) {
     Start({.hand = hand});
     const float before = PlaceOf(Red(_1)).x;
     const Vec2 from{Screen::Width() / 2, 280};
-    const float towardsMiddle = before < from.x ? 200 : -200;
-    game.Drag(from, from + Vec2(towardsMiddle, 200));  // As far up as sideways still scrolls.
-    EXPECT_GT((PlaceOf(Red(_1)).x - before) / towardsMiddle, 0.5F);
+    game.Drag(from, from + Vec2(-200, 200));  // As far up as sideways still scrolls.
+    EXPECT_NEAR(PlaceOf(Red(_1)).x - before, -200, 40);
     EXPECT_THAT(Staged(), IsEmpty());
     EXPECT_EQ(State(), ERoundState::Dispatcher);
 }
