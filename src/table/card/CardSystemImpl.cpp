@@ -28,6 +28,7 @@ Task<> CardSystemImpl::InitCards() {
     IPileSystem& piles = *GetSystem<IPileSystem>();
     piles.Clear();
     co_await LoadTemplate();
+    if (!FindTableForm()) co_return;  // The scene was left meanwhile.
     for (const Card& card : RoundDeck()) {
         CreateViewCard(card, EPileType::DrawPile);
         piles.AddDraw(card);
@@ -38,6 +39,7 @@ Task<> CardSystemImpl::InitCards() {
 Task<> CardSystemImpl::LoadCards() {
     DestroyViews();
     co_await LoadTemplate();
+    if (!FindTableForm()) co_return;  // The scene was left meanwhile.
 
     IPileInfo& piles = *GetModel<IPileInfo>();
     for (const Card& card : piles.DrawPile().Get()) CreateViewCard(card, EPileType::DrawPile);
