@@ -9,6 +9,8 @@
 namespace Main::Kit {
 namespace {
 
+constexpr Vec2 CloseButtonInset{-34, -30};
+
 /// Opens with the popup's fade, on the clock that popups do not stop.
 class SpringUp final : public Component {
     void Start() override {
@@ -77,7 +79,7 @@ LabelPiece PanelPiece::Ribbon() const {
 }
 
 PanelPiece PanelPiece::Closable(std::string buttonName) const {
-    RoundButton(*this, std::move(buttonName), "icon/close", Purple).Anchor(Anchor::TopRight).At(-34, -30);
+    RoundButton(*this, std::move(buttonName), "icon/close", Purple).Anchor(Anchor::TopRight).At(CloseButtonInset);
     return *this;
 }
 
@@ -90,6 +92,11 @@ PanelPiece Panel(Builder parent, std::string name, Vec2 size) {
     panel.Child("Shadow").Stretch(Vec2(-ShadowSpread)).With<Image>("kit/shadow");
     panel.Child("Paper").Stretch().With<Image>("kit/panel");
     return panel;
+}
+
+Builder CloseButtonOver(Builder form, PanelPiece panel) {
+    const Vec2 corner = (panel->Size() / 2.F + CloseButtonInset) * panel->LocalScale().x;
+    return RoundButton(form, "Close", "icon/close", Purple).At(panel->AnchoredPosition() + corner);
 }
 
 ButtonPiece Button(Builder parent, std::string name, ButtonStyle style, Vec2 size) {

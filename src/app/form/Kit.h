@@ -102,6 +102,9 @@ public:
 /// A popup's paper board. It springs up when it appears, and shrinks if the screen is too narrow for it.
 PanelPiece Panel(Builder parent, std::string name, Vec2 size);
 
+/// The button "Close" on the top right corner of a placed `panel`, as a child of the form itself.
+Builder CloseButtonOver(Builder form, PanelPiece panel);
+
 /// A wide button with a label.
 ButtonPiece Button(Builder parent, std::string name, ButtonStyle style, Vec2 size = {340, 128});
 /// A round button in colour, for popups. `icon` is a key such as "icon/close".
