@@ -7,8 +7,11 @@
 #include "rules/round/IRoundSystem.h"
 #include "support/TableTest.h"
 #include "table/arrange/ICardArrangeUtility.h"
+#include "table/middle/CardMoves.h"
 #include "table/middle/CardSorting.h"
+#include "table/middle/DrawPileEffect.h"
 #include "table/middle/HandScroll.h"
+#include "table/seat/ScoreBadge.h"
 #include "table/seat/ScorePlus.h"
 
 namespace Main {
@@ -72,6 +75,22 @@ TEST_F(TableAnimationTest, ACardThatChangesSidesTurnsInTheFirstHalfOfItsFlight) 
     EXPECT_GT(glm::length(view.Owner().LocalPosition()), 10);
     stage.Finish(play);
     EXPECT_EQ(view.Owner().LocalPosition(), Vec3(0));
+}
+
+TEST_F(TableAnimationTest, MovesInWorldSpaceLookThroughATurnedPile) {
+    stage.LayOut(Dealt);
+    ViewCard& sideways = ViewOf(Hand(_1).front());
+    stage.Finish(CardMoves::MoveCard(sideways, {.rot = {0, 0, 20}}, true, 0.2F).Completion());
+    EXPECT_NEAR(sideways.Owner().EulerAngles().z, 20, 0.01);
+    EXPECT_TRUE(sideways.ShowsFace());
+
+    form.SetControlling(true);
+    Scroll().SetCurValue(9000);
+    ViewCard& held = ViewOf(Hand(_0).front());
+    const Sequence move = Tweens::NewSequence(nullptr);
+    CardMoves::HandDirMove(move, held, {held.Owner().Position(), held.Owner().EulerAngles()}, Vec3(0), 0.2F, true);
+    stage.Finish(move.Completion());
+    EXPECT_LT(glm::distance(Node("Unit0").InverseTransformPoint(held.Owner().Position()), Vec3(0, 50, 0)), 0.05);
 }
 
 TEST_F(TableAnimationTest, APlayTakesItsTimeAndLeavesOnlyTheCardToFollowInSight) {
@@ -231,6 +250,32 @@ TEST_F(TableAnimationTest, AScoreCountsOnFromWhatItShowsAlsoBehindAPopup) {
     EXPECT_NEAR(std::stoi(Score(0)), midway, 10);
     game.Advance(0.3F);
     EXPECT_EQ(Score(0), "0");
+}
+
+TEST_F(TableAnimationTest, ADearerCardsLabelIsLargerAndStaysLonger) {
+    for (const auto [points, fontSize, seconds] : {std::tuple{10, 36, 1.0}, {11, 55, 1.0}, {50, 70, 1.5}}) {
+        Badge(0).Get<ScoreBadge>()->PlusUnitScore(points);
+        const SceneObject& label = Badge(0).GetInChildren<ScorePlus>()->Owner();
+        EXPECT_EQ(label.GetInChildren<Text>()->style.fontSize, fontSize);
+        const float startX = label.LocalPosition().x;
+        game.Advance(seconds - Frames);
+        EXPECT_GT(label.LocalPosition().x / startX, 1) << "it drifts further to its own side";
+        EXPECT_EQ(label.Parent(), &Badge(0));
+        game.Advance(2 * Frames);
+        EXPECT_NE(label.Parent(), &Badge(0));
+    }
+}
+
+TEST_F(TableAnimationTest, TheDrawPilesGlowGrowsWithThePileAndAnEmptyPileHasNone) {
+    const auto& effect = *Node("DrawPileRoot").Get<DrawPileEffect>();
+    effect.ShowDrawPileHint(true, 70);
+    EXPECT_EQ(effect.hintRT->Size(), (effect.min + effect.max) / 2.F);
+    effect.ShowDrawPileHint(true, 200);
+    EXPECT_EQ(effect.hintRT->Size(), effect.max);
+    EXPECT_TRUE(effect.hintRT->IsActiveSelf());
+    stage.UseUpDrawPile();
+    form.ShowDrawPileHint(true);
+    EXPECT_FALSE(effect.hintRT->IsActiveSelf());
 }
 
 TEST_F(TableAnimationTest, TheLastCallOnAGlowWins) {
