@@ -18,6 +18,7 @@ using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int BusyTimeoutMs = 200;
+constexpr int LongestLogPages = 2000;
 
 /// The file is not, or is no longer, a database of ours.
 class Damaged : public std::runtime_error {
@@ -110,6 +111,7 @@ PreferenceFile::PreferenceFile(fs::path dataFolder)
 }
 
 PreferenceFile::~PreferenceFile() {
+    if (checkpoint.valid()) checkpoint.wait();
     connection.reset();
     if (folderLock >= 0) {
         close(folderLock);
@@ -154,6 +156,18 @@ void PreferenceFile::Write(const Preferences::Values& values, const std::set<std
     }
     Execute(open.get(), "COMMIT");
     connection = std::move(open);
+    CheckpointIfDue();
+}
+
+// Folding the log into the database waits for the disk, for longer than a frame lasts, so another thread does it.
+void PreferenceFile::CheckpointIfDue() {
+    const bool running =
+        checkpoint.valid() && checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (logPages < LongestLogPages || running) return;
+    // A failure loses nothing: the log stays, and the next save asks again.
+    checkpoint = std::async(std::launch::async, [this] {
+        Execute(Open(path, SQLITE_OPEN_READWRITE).get(), "PRAGMA wal_checkpoint(PASSIVE)");
+    });
 }
 
 void PreferenceFile::LockFolder() {
@@ -179,6 +193,12 @@ Connection PreferenceFile::OpenForWriting() {
     Execute(opened.get(),
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    // This takes the place of SQLite's own checkpoints.
+    const auto noteLength = [](void* length, sqlite3*, const char*, int pages) {
+        *static_cast<int*>(length) = pages;
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(opened.get(), noteLength, &logPages);
     return opened;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/platform/Preferences.h"
 
 struct sqlite3;
@@ -27,11 +29,15 @@ private:
     Connection OpenForWriting();
     Preferences::Values LoadWithoutWriting() const;
     void MoveAside() const;
+    void CheckpointIfDue();
 
     std::filesystem::path folder;
     std::filesystem::path path;
     int folderLock = -1;
     Connection connection;
+    /// The length of the write-ahead log after the last save.
+    int logPages = 0;
+    std::future<void> checkpoint;
     /// Set when a save exists that could not be read. Writing a fresh game over it would destroy it.
     bool unreadable = false;
 };

@@ -9,7 +9,7 @@
 
 namespace Main {
 
-/// Stands in for the Java ad-and-configuration SDK. Like the real one, it sends its notices from a thread of its own.
+/// Stands in for the Java ad-and-configuration SDK. It sends its notices from a thread of its own.
 class LocalAdSdk {
 public:
     /// Without `servesPlaceholders`, every load fails and the player sees no ads.
