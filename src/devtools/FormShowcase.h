@@ -11,9 +11,13 @@ namespace Main {
 template <class T>
 class FormShowcase : Showcase {
 public:
-    explicit FormShowcase(std::function<void(T&)> fill = {})
-        : Showcase(TypeName<T>(), EBackdrop::Game, [fill](GameDriver&) { UIManager::Instance().OpenUIForm<T>(fill); }) {
-    }
+    using Fill = std::function<void(T&)>;
+
+    explicit FormShowcase(Fill fill = {}) : FormShowcase("", std::move(fill)) {}
+    /// A further state of the form, under its class name followed by `variant`.
+    FormShowcase(const std::string& variant, Fill fill)
+        : Showcase(TypeName<T>() + variant, EBackdrop::Game,
+                   [fill](GameDriver&) { UIManager::Instance().OpenUIForm<T>(fill); }) {}
 };
 
 }  // namespace Main

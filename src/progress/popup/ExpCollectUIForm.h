@@ -64,6 +64,7 @@ private:
     Task<> ShowLevelUpPanel();
     void ReportLevelUp();
 
+    Task<> AutoClose();
     void ExpCollected();
     Task<> HandOver();
 

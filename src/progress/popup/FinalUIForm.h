@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "progress/popup/BasePopupUIForm.h"
 #include "rules/definition/Enums.h"
@@ -17,9 +16,9 @@ public:
         ANN_Platform,
         RTX_FinalWords,
         RTX_FinalRankWords,
-        IMG_RankHeadBG0,
-        IMG_RankHeadBG1,
-        IMG_RankHeadBG2,
+        RT_RankHead0,
+        RT_RankHead1,
+        RT_RankHead2,
         CS_FinishHint,
         BTN_NextGame,
         PS_RibbonEffect,
@@ -49,16 +48,15 @@ private:
     Task<bool> OnExit() override;
 
     void SetRankHead(EUnit unit, int rank);
+    void SetButtonsInteractable(bool isInteractable);
     Task<> Present();
     Task<> RankAnim();
     /// Whether the guide to the further functions was shown.
     Task<bool> CheckAndGuide();
-    void CheckAndOpenRate();
-    void EndFireworks(SceneObject& firework);
+    void CheckAndOpenRate() const;
+    static void EndFireworks(SceneObject& firework);
 
     Task<> NewGameClick();
-    void OnMenuClick();
-    void OnNewGameClick();
 
     /// The human's place, from 0.
     int playerRank = 0;

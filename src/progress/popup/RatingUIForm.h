@@ -1,8 +1,6 @@
 // Asks a winning player for stars. Five lead to the store page; fewer offer a mail to the makers.
 #pragma once
 
-#include <string>
-
 #include "progress/popup/BasePopupUIForm.h"
 
 namespace Main {
@@ -12,6 +10,7 @@ public:
     enum class EElement {
         CS_EmotionGroup_EmotionAnime,
         CG_StarGroup,
+        GO_Prompt,
         BTN_Cancel,
         TXT_Cancel,
         BTN_FeedBack,
@@ -33,7 +32,9 @@ private:
 
     /// Shows the player what five stars look like, and then lets them choose.
     Task<> PlayStarAnim();
+    void AllowChoice(bool isAllowed);
     void UpdateUI();
+    void OfferFeedback(bool isOffered);
 
     void ToRate();
     void ShowFeedback();

@@ -1,6 +1,8 @@
 #include "table/form/BattleForms.h"
 
 #include "SimpleFramework/ui/UIManager.h"
+#include "engine/core/Time.h"
+#include "rules/round/IRoundInfo.h"
 #include "table/form/BattleBottomUIForm.h"
 #include "table/form/BattleTopUIForm.h"
 #include "table/middle/BattleMiddleUIForm.h"
@@ -16,6 +18,16 @@ Task<> GiveWayUnlessBattleForm(IUIForm& form, FormType covering) {
                               covering == typeid(BattleTopUIForm);
     if (!isBattleForm) UIManager::Instance().CloseUIForm(form).Forget();
     return {};
+}
+
+void PauseFor(const std::string& popup) {
+    Time::SetScale(0);
+    UIManager::Instance().OpenUIForm(popup);
+}
+
+void PauseForSettings() {
+    const ERoundState state = GetModel<IRoundInfo>()->CurrentState().Get();
+    if (state != ERoundState::Shuffle && state != ERoundState::Deal) PauseFor("SettingsUIForm");
 }
 
 }  // namespace Main

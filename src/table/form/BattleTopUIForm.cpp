@@ -37,12 +37,6 @@ IRoundMain& Round() {
     return GetSystem<IRoundSystem>()->Main();
 }
 
-/// The popup starts the clock again when it is dismissed.
-void PauseFor(const std::string& popup) {
-    Time::SetScale(0);
-    UIManager::Instance().OpenUIForm(popup);
-}
-
 }  // namespace
 
 ElementTable BattleTopUIForm::Elements() const {
@@ -70,7 +64,7 @@ ElementTable BattleTopUIForm::Elements() const {
 void BattleTopUIForm::AfterInitialize() {
     BaseControllerUIForm::AfterInitialize();
     SetConfirmUsable(false);
-    OnClick(BTN_Menu, [this] { OnMenuClick(); });
+    OnClick(BTN_Menu, PauseForSettings);
     OnClick(BTN_NewGame, [] { PauseFor("RuleSettingsUIForm"); });
     OnClick(BTN_RankList, [] { PauseFor("RankListUIForm"); });
     OnClick(BTN_Cancel, [this] { OnCancelClick(); });
@@ -123,11 +117,6 @@ void BattleTopUIForm::SetCancelUsable(bool isUsable) {
 
 void BattleTopUIForm::TopBtnInteractable(bool isInteractable) {
     for (const auto id : {BTN_NewGame, BTN_Menu, BTN_RankList}) GetElement<Button>(id)->SetInteractable(isInteractable);
-}
-
-void BattleTopUIForm::OnMenuClick() {
-    const ERoundState state = Round().GetState();
-    if (state != ERoundState::Shuffle && state != ERoundState::Deal) PauseFor("SettingsUIForm");
 }
 
 void BattleTopUIForm::OnConfirmClick() {

@@ -70,7 +70,6 @@ private:
     void Show(EElement element, bool isShown);
     CustomSuitSelector& Selector() const;
 
-    void OnMenuClick();
     void OnConfirmClick();
     void OnCancelClick();
     void OnOneClick();

@@ -1,0 +1,87 @@
+// The two popups that ask for a rating.
+#include "app/form/Kit.h"
+#include "app/form/widget/EmotionAnime.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/CanvasGroup.h"
+#include "progress/popup/RatingUIForm.h"
+#include "progress/popup/ReviewUIForm.h"
+
+namespace Main {
+namespace {
+
+/// -2 to 2, from the leftmost star to the rightmost.
+float FromMiddle(int star) {
+    return static_cast<float>(star) - (RatingUIForm::StarCount - 1) / 2.F;
+}
+
+Builder BuildFace(Builder panel) {
+    const auto group = panel.Child("EmotionGroup");
+    Kit::Picture(group, "Glow", "fx/glow", {440, 400}, Kit::Palette::Gold.WithAlpha(0.6));
+    Kit::Picture(group, "Face", "rating/face");
+
+    auto& face = group.Add<EmotionAnime>();
+    face.eyeLeft = *Kit::Picture(group, "EyeLeft", "rating/eye").At(-46, 2);
+    face.eyeRight = *Kit::Picture(group, "EyeRight", "rating/eye").At(46, 2);
+    const auto brows = group.Child("Brows").At(0, 58 - EmotionAnime::BrowHigh);
+    face.browLeft = *Kit::Picture(brows, "Left", "rating/brow_left").At(-50, EmotionAnime::BrowHigh);
+    face.browRight = *Kit::Picture(brows, "Right", "rating/brow_right").At(50, EmotionAnime::BrowHigh);
+    face.handLeft = *Kit::Picture(group, "HandLeft", "rating/hand_left").At(-62, -108);
+    face.handRight = *Kit::Picture(group, "HandRight", "rating/hand_right").At(62, -108);
+    return group;
+}
+
+Builder BuildStarButtons(Builder panel) {
+    constexpr float Spacing = 144;
+    const auto stars = panel.Child("Stars").With<CanvasGroup>();
+    for (int i = 0; i < RatingUIForm::StarCount; ++i) {
+        const auto star = Kit::Picture(stars, fmt::format("Star_{}", i + 1), "result/star_empty", Vec2(140));
+        star.At(Spacing * FromMiddle(i), 0).With<Button>();
+        Kit::Picture(star, "FullStar_1", "result/star", Vec2(140));
+    }
+    return stars;
+}
+
+void BuildRating(Builder form) {
+    AddForm<RatingUIForm>(form, {EUIOpenType::Over});
+    const auto panel = Kit::Panel(form, "Panel", {880, 1000}).Title("RatingTitle");
+    BuildFace(panel).At(0, 255);
+    BuildStarButtons(panel).At(0, 15);
+
+    // The feedback button takes the prompt's place once a star is chosen.
+    Kit::Label(panel, "Prompt", {720, 150}, Kit::FontSize::Heading).Text("RatingText").At(0, -175);
+    Kit::Picture(panel, "DivideImage", "kit/divider", {720, 6}).At(0, -95);
+    const auto buttons = panel.Child("BtnGroup").At(0, -290);
+    Kit::Button(buttons, "FeedBackBtn", Kit::Green, {540, 128}).Text("Feedback").At(0, 88);
+    Kit::Button(buttons, "NotNowAndCanelBtn", Kit::Grey, {540, 128}).At(0, -68);
+}
+
+/// An arch of stars that pop up one after the other.
+Builder BuildStarArch(Builder board) {
+    const auto arch = board.Child("Stars");
+    Kit::Picture(arch, "Glow", "fx/glow", {760, 300}, Kit::Palette::Gold.WithAlpha(0.6));
+    Clip pop;
+    for (int i = 0; i < RatingUIForm::StarCount; ++i) {
+        const float side = FromMiddle(i);
+        const std::string name = fmt::format("Star{}", i + 1);
+        Kit::Picture(arch, name, "result/star", Vec2(160 - 20 * std::abs(side)))
+            .At(side * 142, 20 - 12 * side * side)
+            .Turn(-10 * side);
+        const float start = 0.15F + 0.08F * static_cast<float>(i);
+        pop[name].Scale({{start, 0}, {start + 0.3F, 1, EEase::OutBack}});
+    }
+    return arch.With<Animation>(pop.Unscaled(), EAutoPlay::OnEnable);
+}
+
+void BuildReview(Builder form) {
+    AddForm<ReviewUIForm>(form, {EUIOpenType::Over});
+    const auto board = Kit::Panel(form, "Board", {880, 740}).Title("RateUs").Closable();
+    BuildStarArch(board).At(0, 160);
+    Kit::Label(board, "Request", {720, 190}, Kit::FontSize::Heading).Text("ReviewText").At(0, -40);
+    Kit::Button(board, "GreenBtn", Kit::Green, {440, 136}).Text("Submit").At(0, -230);
+}
+
+const Template RatingTemplate{"RatingUIForm", BuildRating};
+const Template ReviewTemplate{"ReviewUIForm", BuildReview};
+
+}  // namespace
+}  // namespace Main
