@@ -40,4 +40,4 @@ private:
 void from_json(const nlohmann::json& json, AudioClip& clip);
 void from_json(const nlohmann::ordered_json& json, AudioClip& clip);
 
-} // namespace Engine
+}  // namespace Engine

@@ -39,4 +39,4 @@ private:
     int voice = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

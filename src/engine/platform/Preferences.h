@@ -58,4 +58,4 @@ private:
     std::unique_ptr<PreferenceFile> file;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -51,8 +51,8 @@ public:
         Vec2 uv;
         std::array<std::uint8_t, 4> color;
         std::array<std::uint8_t, 4> outlineColor;
-        std::uint8_t slot;      ///< Which of the batch's textures.
-        std::uint8_t threshold; ///< Zero for everything but glyphs.
+        std::uint8_t slot;       ///< Which of the batch's textures.
+        std::uint8_t threshold;  ///< Zero for everything but glyphs.
         std::uint8_t outlineThreshold;
         std::uint8_t softness;
     };
@@ -100,4 +100,4 @@ private:
     bool clipChanged = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

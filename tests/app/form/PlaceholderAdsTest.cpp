@@ -1,7 +1,6 @@
-#include "app/form/PlaceholderAds.h"
-
 #include <thread>
 
+#include "app/form/PlaceholderAds.h"
 #include "engine/core/Architecture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
