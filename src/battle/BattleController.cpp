@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Input.h"
+#include "progress/model/IAppInfo.h"
+#include "progress/popup/GameRuleUIForm.h"
 #include "rules/ai/IAISystem.h"
 #include "table/ICameraSystem.h"
 #include "table/card/ICardSystem.h"
@@ -79,7 +81,11 @@ Task<> BattleController::StartUp() {
 
     co_await Service<AppState>().splashCompletion;
     SendEvent<UIEvents::CloseSplash>();
-    co_await EnterGame();
+    if (GetModel<IAppInfo>()->IsFirstAppLaunch().Get() == EIsFirstLaunch::True) {
+        forms.OpenUIForm<GameRuleUIForm>([](GameRuleUIForm& guide) { guide.isAppFirstLunchGuide = true; });
+    } else {
+        co_await EnterGame();
+    }
 }
 
 void BattleController::InitServices() {

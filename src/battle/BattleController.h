@@ -6,6 +6,7 @@
 #include "battle/BattleJournal.h"
 #include "common/ComponentController.h"
 #include "rules/definition/Events.h"
+#include "rules/definition/GameUtils.h"
 #include "rules/pile/IPileSystem.h"
 #include "rules/round/IRoundSystem.h"
 
@@ -69,6 +70,10 @@ public:
     bool AreHandsEmpty() const;
     /// Without the waiting row.
     int CalculateScoreOnHand(EUnit unit) const { return ScoreOf(pileSystem->GetPlayerCards(unit)); }
+
+    static CardSorter HandSorter() { return GameUtils::InvScoreSorter; }
+    /// In degrees.
+    static constexpr float TableAngle() { return 30; }
 
     /// Hides the ring at once.
     void GameScenePrepare() const;

@@ -152,6 +152,8 @@ void BattleController::StopBattle() {
     cardSystem->ClearAllCards();
     Tweens::KillAll();
 
+    UIManager::Instance().TryCloseUIForm<ExpCollectUIForm>().Forget();
+    UIManager::Instance().TryCloseUIForm<RoundOverUIForm>().Forget();
 }
 
 Task<> BattleController::ReplaceBattle(bool clear) {

@@ -40,13 +40,18 @@ Task<> BattleRoundOverState::OnResume(Machine& machine) {
     co_await ShowResult(machine, *settlement, awards->items.at(static_cast<std::size_t>(settlement->grade)));
 }
 
-Task<> BattleRoundOverState::ShowResult(Machine& machine, Settlement, ExpItem) {
+Task<> BattleRoundOverState::ShowResult(Machine& machine, Settlement settlement, ExpItem expItem) {
     auto& battle = machine.Main();
     battle.ring->CanclePreChangeSuit();
     battle.ring->ShowPlayOrder(false, 0).Forget();
     // A battle saved after the cards were gathered has no hands left to count.
     if (!battle.AreHandsEmpty()) co_await battle.middleUIForm->RoundOverUnitScoreAnim();
     battle.roundSystem->Settle().RoundOverHideAllCards().Forget();
+    UIManager::Instance().OpenUIForm<ExpCollectUIForm>([settlement, expItem](ExpCollectUIForm& form) {
+        form.roundOverInfo = settlement.scores;
+        form.expChange = settlement.expChange;
+        form.expItem = expItem;
+    });
 }
 
 void BattleRoundOverState::RoundContinue(Machine& machine, BattleControllerEvents::RoundContinue answer) {
@@ -72,8 +77,9 @@ void BattleOverState::RegisterEvent(Machine& machine) {
 Task<> BattleOverState::OnEnter(Machine& machine) {
     auto& round = machine.Main().Round();
     machine.Save();
-    [[maybe_unused]] const auto rank = round.FinalRank();
+    const auto rank = round.FinalRank();
     round.ClearRecord();
+    UIManager::Instance().OpenUIForm<FinalUIForm>([rank](FinalUIForm& form) { form.rankUnit = rank; });
     return {};
 }
 
