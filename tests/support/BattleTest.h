@@ -3,6 +3,7 @@
 
 #include "SimpleFramework/ui/UIManager.h"
 #include "battle/BattleControllerStateMachine.h"
+#include "battle/BattleJournal.h"
 #include "common/IPersistenceUtility.h"
 #include "devtools/BattleWatch.h"
 #include "devtools/RobotPlayer.h"
@@ -15,6 +16,7 @@
 #include "rules/round/IGameEnvInfo.h"
 #include "rules/round/IRoundInfo.h"
 #include "rules/round/IRoundSystem.h"
+#include "rules/round/SavedBattle.h"
 #include "support/GameTest.h"
 #include "table/form/BattleTopUIForm.h"
 
@@ -62,7 +64,8 @@ protected:
         CardList rest = Round().AllRoundCards();
         const auto take = [&](const Card& card) { ASSERT_EQ(std::erase(rest, card), 1U) << card.Key(); };
         auto& piles = *GetModel<IPileInfo>();
-        piles.Clear();
+        SavedBattle::Drop();
+        BattleJournal().Clear();
         take(position.top);
         std::ranges::for_each(position.nextDraws, take);
         for (const Card& card : position.hand) {
