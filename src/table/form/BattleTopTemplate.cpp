@@ -85,9 +85,10 @@ void BuildGuide(Builder form) {
     const auto plate = Kit::Picture(guide, "HintWordBG", "kit/panel_dark", {900, 190}).At(0, 700);
     Kit::Label(plate, "HintWords", {800, 140}, Kit::FontSize::Heading).Tint(Color::White);
 
+    // Below the wheel, because the chosen colour's name rises above it.
     Clip bob;
-    bob[""].Y({{0, 520}, {0.45, 480, InOutSine}, {0.9, 520, InOutSine}});
-    Kit::Picture(guide, "ChangeSuitArrow", "guide/arrow").With<Animation>(bob.Loop(), EAutoPlay::OnEnable);
+    bob[""].Y({{0, -250}, {0.45, -210, InOutSine}, {0.9, -250, InOutSine}});
+    Kit::Picture(guide, "ChangeSuitArrow", "guide/arrow").Turn(180).With<Animation>(bob.Loop(), EAutoPlay::OnEnable);
 
     // The hand's pivot is its fingertip, which rests on the draw pile.
     const auto hand = Kit::Picture(guide, "DrawCardArrow", "guide/hand").Pivot({0.37, 0.96});
