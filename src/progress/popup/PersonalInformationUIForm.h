@@ -66,8 +66,7 @@ private:
     void GenerateAllTitles();
     void OnChangeName();
     void OnNameChanged(const std::string& newName);
-    void OpenPanel(const DetailPanel& panel);
-    void ClosePanel(const DetailPanel& panel);
+    void ShowPanel(const DetailPanel& panel, bool isOpen);
     void Close();
 
     /// By photo id.

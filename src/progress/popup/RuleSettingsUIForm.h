@@ -34,6 +34,9 @@ public:
     /// Greys the choice of penalty, which means nothing without the ONE rule.
     void SetOnePenaltyState(bool isEnable);
 
+    /// What comes before a new game on either way to it: the rules are saved, and an interstitial may be shown.
+    static Task<> PrepareNewGame();
+
 private:
     using enum EElement;
 

@@ -1,0 +1,192 @@
+#include "progress/popup/PersonalInformationUIForm.h"
+
+#include <algorithm>
+
+#include "common/IPersistenceUtility.h"
+#include "engine/animation/Tweens.h"
+#include "engine/core/Format.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "progress/model/IExpInfo.h"
+#include "progress/model/IExpSystem.h"
+#include "progress/model/IStatisticInfo.h"
+#include "progress/popup/ProfileItems.h"
+#include "rules/unit/IUnitInfo.h"
+#include "rules/unit/IUnitSystem.h"
+#include "rules/unit/IVirtualSystem.h"
+
+namespace Main {
+namespace {
+
+constexpr int LevelsPerTitle = 5;
+constexpr int LastTitleLevel = static_cast<int>(EExpTitle::Grandmaster) * LevelsPerTitle;
+constexpr float FoldSeconds = 0.3F;
+/// The alpha of the black behind an open detail board.
+constexpr float DetailMaskAlpha = 0.6F;
+
+Observable<UnitData>& Player() {
+    return GetModel<IUnitInfo>()->PlayerUnit();
+}
+
+const std::vector<VirtualAvatar>& Photos() {
+    return GetSystem<IVirtualSystem>()->GetPhotoConfig().photos;
+}
+
+}  // namespace
+
+ElementTable PersonalInformationUIForm::Elements() const {
+    const std::string statistics = "Panel/Board/Center/Scroll View/Viewport/Content/Statistical/";
+    return {
+        {BTN_Close, "Close", Kind<Button>},
+        {RTX_GameWon, statistics + "GameWon/Value", Kind<RichText>},
+        {RTX_GameLost, statistics + "GameLost/Value", Kind<RichText>},
+        {RTX_RoundComplete, statistics + "RoundComplete/Value", Kind<RichText>},
+        {RTX_LowScore, statistics + "LowScore/Value", Kind<RichText>},
+        {RTX_AverageScroe, statistics + "AverageScroe/Value", Kind<RichText>},
+        {RTX_LongestWinningStreak, statistics + "LongestWinningStreak/Value", Kind<RichText>},
+        {RTX_MostRound, statistics + "MostRound/Value", Kind<RichText>},
+        {RTX_AverageRound, statistics + "AverageRound/Value", Kind<RichText>},
+        {GO_UserName, "Panel/Board/Top/Avatar/UserInfo/UserName", Kind<SceneObject>},
+        {BTN_NameEditor, "Panel/Board/Top/Avatar/UserInfo/EditName", Kind<Button>},
+        {CS_ChangeName_RTX_InputField, "Panel/Board/Top/Avatar/UserInfo/ChangeName", Kind<InputField>},
+        {BTN_HeadEditor, "Panel/Board/Top/Avatar/HeadEditor", Kind<Button>},
+        {BTN_Title, "Panel/Board/Top/Title/BG", Kind<Button>},
+        {RTX_TitleValue, "Panel/Board/Top/Title/SelectedTitle", Kind<RichText>},
+        {BTN_HeadMask, "Panel/Head", Kind<Button>},
+        {RT_Head, "Panel/Head/BG", Kind<SceneObject>},
+        {SR_Head, "Panel/Head/BG/Scroll View", Kind<ScrollRect>},
+        {GO_HeadContent, "Panel/Head/BG/Scroll View/Viewport/Content", Kind<SceneObject>},
+        {BTN_TitleDetailMask, "Panel/TitleDetailPanel", Kind<Button>},
+        {RT_TitleDetail, "Panel/TitleDetailPanel/ TitleDetail", Kind<SceneObject>},
+        {RT_TitleDetailContent, "Panel/TitleDetailPanel/ TitleDetail/Scroll View/Viewport/Content", Kind<SceneObject>},
+    };
+}
+
+void PersonalInformationUIForm::BeforePopup() {
+    using enum EAnimationGroup::PersonalInfo;
+    const auto wire = [this](EElement opener, DetailPanel panel) {
+        OnClick(opener, [this, panel] { ShowPanel(panel, true); });
+        OnClick(panel.mask, [this, panel] { ShowPanel(panel, false); });
+    };
+    wire(BTN_HeadEditor, {BTN_HeadMask, RT_Head, PersonalInfo_HeadDetail});
+    wire(BTN_Title, {BTN_TitleDetailMask, RT_TitleDetail, PersonalInfo_TitleDetail});
+    OnClick(BTN_Close, [this] { Close(); });
+    OnClick(BTN_NameEditor, [this] { OnChangeName(); });
+    GetElement<InputField>(CS_ChangeName_RTX_InputField)->onEndEdit.Connect(*this, [this](const std::string& name) {
+        OnNameChanged(name);
+    });
+
+    GetElement<RichText>(RTX_TitleValue)->SetText(EnumName(GetModel<IExpInfo>()->SelectedTitle().Get()));
+    auto* statistics = GetModel<IStatisticInfo>();
+    for (auto* count : {&statistics->TotalRound(), &statistics->TotalGame()}) {
+        count->RegisterWithInitValue(*this, [this](int) { UpdateAllStat(); });
+    }
+    GenerateAllAvatars();
+    GenerateAllTitles();
+}
+
+Task<bool> PersonalInformationUIForm::OnExit() {
+    Close();
+    return FromResult(true);
+}
+
+void PersonalInformationUIForm::UpdateAllStat() {
+    auto& statistics = *GetModel<IStatisticInfo>();
+    const int games = statistics.TotalGame().Get();
+    const int won = statistics.WinGame().Get();
+    const int rounds = statistics.TotalRound().Get();
+    const int lowest = statistics.MinimumScore().Get();
+    const bool hasPlayed = games > 0;
+    const auto perGame = [games](int total) { return static_cast<float>(total) / static_cast<float>(games); };
+    const auto show = [this](EElement id, const std::string& text) { GetElement<RichText>(id)->SetText(text); };
+
+    show(RTX_GameWon, hasPlayed ? Format("{0} ({1:F2}%)", won, perGame(won) * 100) : "0(-)");
+    show(RTX_GameLost, std::to_string(hasPlayed ? games - won : 0));
+    show(RTX_RoundComplete, std::to_string(rounds));
+    show(RTX_LowScore, hasPlayed && lowest >= 0 ? std::to_string(lowest) : "-");
+    show(RTX_AverageScroe, hasPlayed ? Format("{0:F2}", perGame(statistics.TotalScore().Get())) : "-");
+    show(RTX_LongestWinningStreak, std::to_string(statistics.LongestWinningStreak().Get()));
+    show(RTX_MostRound, std::to_string(hasPlayed ? statistics.MaxRounds().Get() : 0));
+    show(RTX_AverageRound, hasPlayed ? Format("{0:F2}", perGame(rounds)) : "0");
+}
+
+void PersonalInformationUIForm::GenerateAllAvatars() {
+    const int count = static_cast<int>(Photos().size());
+    const int current = Player().Get().photoId;
+    const int rows = (count + AvatarsPerRow - 1) / AvatarsPerRow;
+    SceneObject& content = *GetElement<SceneObject>(GO_HeadContent);
+    content.SetSize({content.Size().x, static_cast<float>(rows) * AvatarRowHeight});
+
+    for (int photoId = 0; const auto& photo : Photos()) {
+        const auto& item = heads.emplace_back(avatarTemplate->Instantiate(&content).Get<HeadSelectItem>());
+        item->UpdateAvatar(photo.sprite, photoId == current);
+        item->AddButtonListener([this, photoId] { ChooseAvatar(photoId); });
+        ++photoId;
+    }
+
+    const int currentRow = current / AvatarsPerRow;
+    const int fullRows = count / AvatarsPerRow;
+    const float depth = fullRows > 0 ? static_cast<float>(currentRow) / static_cast<float>(fullRows) : 0;
+    GetElement<ScrollRect>(SR_Head)->SetVerticalNormalizedPosition(1 - Clamp01(depth));
+}
+
+void PersonalInformationUIForm::ChooseAvatar(int photoId) {
+    const auto chosen = static_cast<std::size_t>(photoId);
+    UnitData player = Player().Get();
+    player.photoId = photoId;
+    player.gender = Photos().at(chosen).sex;
+    Player().Set(std::move(player));
+    for (std::size_t i = 0; i < heads.size(); ++i) heads[i]->UpdateAvatar(Photos()[i].sprite, i == chosen);
+}
+
+void PersonalInformationUIForm::GenerateAllTitles() {
+    auto* expInfo = GetModel<IExpInfo>();
+    const auto newItem = [this] {
+        return titleTemplate->Instantiate(GetElement<SceneObject>(RT_TitleDetailContent).Get()).Get<TitleItem>();
+    };
+    int level = 0;
+    for (; level <= std::min(expInfo->CurrentLevel(), LastTitleLevel); level += LevelsPerTitle) {
+        const EExpTitle title = GetSystem<IExpSystem>()->TitleOfLevel(level);
+        newItem()->SetTitle(title, title == expInfo->SelectedTitle().Get());
+    }
+    if (level <= LastTitleLevel) newItem()->SetNextTitle(level);
+}
+
+void PersonalInformationUIForm::OnChangeName() {
+    GetElement<SceneObject>(GO_UserName)->SetActive(false);
+    const auto field = GetElement<InputField>(CS_ChangeName_RTX_InputField);
+    field->Owner().SetActive(true);
+    field->SetText(GetSystem<IUnitSystem>()->GetPlayerName());
+    field->Focus();
+}
+
+void PersonalInformationUIForm::OnNameChanged(const std::string& newName) {
+    GetElement<SceneObject>(GO_UserName)->SetActive(true);
+    GetElement<InputField>(CS_ChangeName_RTX_InputField)->Owner().SetActive(false);
+    UnitData player = Player().Get();
+    player.name = newName;
+    Player().Set(std::move(player));
+}
+
+void PersonalInformationUIForm::ShowPanel(const DetailPanel& panel, bool isOpen) {
+    Button& mask = *GetElement<Button>(panel.mask);
+    SceneObject& board = *GetElement<SceneObject>(panel.board);
+    mask.raycastTarget = isOpen;
+    const std::string id = EnumName(panel.group);
+    Tweens::Kill(id);
+    Tweens::NewSequence(this)
+        .SetId(id)
+        .Append(Tweens::Scale(board, isOpen ? Vec3(1) : FoldedScale, FoldSeconds))
+        .Join(Tweens::Fade(*mask.Owner().Get<Image>(), isOpen ? DetailMaskAlpha : 0, FoldSeconds))
+        .SetUnscaled();
+}
+
+void PersonalInformationUIForm::Close() {
+    if (!ActOnce()) return;
+    // A name that is still being typed belongs in this save.
+    GetElement<InputField>(CS_ChangeName_RTX_InputField)->EndEdit();
+    GetUtility<IPersistenceUtility>()->Save();
+    CloseSelf().Forget();
+}
+
+}  // namespace Main
