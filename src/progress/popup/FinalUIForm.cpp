@@ -35,6 +35,8 @@ constexpr int WinningPlaces = 2;
 constexpr float RibbonSoundDelay = 0.5F;
 constexpr auto PodiumTime = 2500ms;
 constexpr float VerdictFadeSeconds = 0.3F;
+constexpr float GiveWaySeconds = 0.8F;
+constexpr float ComeBackSeconds = 0.2F;
 constexpr float CloseSeconds = 0.5F;
 
 constexpr int GamesBeforeFirstRating = 3;
@@ -54,6 +56,7 @@ bool IsRatingDue(IAppInfo& app, IStatisticInfo& statistics) {
 
 ElementTable FinalUIForm::Elements() const {
     return {
+        {CG_Board, "Board", Kind<CanvasGroup>},
         {BTN_Menu, "Menu/MenuButton", Kind<Button>},
         {ANN_Platform, "Board/CenterGrid", Kind<Animation>},
         {RTX_FinalWords, "Board/CenterGrid/FinalWords", Kind<RichText>},
@@ -132,8 +135,17 @@ Task<bool> FinalUIForm::CheckAndGuide() {
 
     app->HasNewGameGuided().Set(true);
     GetUtility<IPersistenceUtility>()->Save();
+    MakeWayForGuide().Forget();
     co_await GetElement<MoreFuncGuide>(CS_MoreGuide_MoreFuncGuide)->PlayGuide();
     co_return true;
+}
+
+Task<> FinalUIForm::MakeWayForGuide() {
+    CanvasGroup& board = *GetElement<CanvasGroup>(CG_Board);
+    const SceneObject& guide = GetElement<MoreFuncGuide>(CS_MoreGuide_MoreFuncGuide)->Owner();
+    co_await Tweens::Fade(board, 0, GiveWaySeconds).SetEase(EEase::InQuad);
+    co_await WaitUntil(*this, [&guide] { return !guide.IsActiveSelf(); });
+    Tweens::Fade(board, 1, ComeBackSeconds).SetUnscaled();
 }
 
 void FinalUIForm::CheckAndOpenRate() const {

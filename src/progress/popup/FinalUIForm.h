@@ -12,6 +12,7 @@ namespace Main {
 class FinalUIForm final : public BasePopupUIForm<FinalUIForm> {
 public:
     enum class EElement {
+        CG_Board,
         BTN_Menu,
         ANN_Platform,
         RTX_FinalWords,
@@ -53,6 +54,8 @@ private:
     Task<> RankAnim();
     /// Whether the guide to the further functions was shown.
     Task<bool> CheckAndGuide();
+    /// Keeps the board out of sight while the guide lies over it.
+    Task<> MakeWayForGuide();
     void CheckAndOpenRate() const;
     static void EndFireworks(SceneObject& firework);
 

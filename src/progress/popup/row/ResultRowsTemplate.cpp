@@ -79,8 +79,9 @@ void BuildRankEndingItem(Builder row) {
     item.rankMat = {{{.outlineColor = Kit::Palette::Gold},
                      {.outlineColor = Color::Hex(0xd5dcee)},
                      {.outlineColor = Color::Hex(0xf2b489)},
-                     {.outlineColor = Kit::Palette::FadedInk}}};
-    item.rankAsset = {{{.fontSize = Kit::FontSize::Heading, .wrap = false}, {.fontSize = Kit::FontSize::Body, .wrap = false}}};
+                     {.outlineColor = Kit::Palette::Ink, .outlineWidth = 0.12}}};
+    item.rankAsset = {
+        {{.fontSize = Kit::FontSize::Heading, .wrap = false}, {.fontSize = Kit::FontSize::Body, .wrap = false}}};
 
     const auto arrow = Kit::Picture(row, "Change", "result/level_up", {48, 56}, Color::White.WithAlpha(0));
     item.rankChangeImage = arrow.At(84, 0).Get<Image>();
@@ -113,7 +114,8 @@ void BuildResultItem(Builder row) {
     item.stmToken = BuildToken(extra, "STM", "icon/star", Kit::Palette::Violet, 0);
     item.rankScore = BuildBadge(extra);
     item.GetRankScore().SetLocalScale(0);
-    for (const auto* column : {"Order", "Head", "Name", "Extra", "Score"}) item.percentTrans.emplace_back(*row.Find(column));
+    for (const auto* column : {"Order", "Head", "Name", "Extra", "Score"})
+        item.percentTrans.emplace_back(*row.Find(column));
 }
 
 const Template GameScoreItemTemplate{"GameScoreItem", BuildGameScoreItem};
