@@ -118,7 +118,7 @@ Clip LevelUpClip() {
         clip[arrow].Y({{Impact, -20}, {0.8, 130, OutBack}, {2.4, 160}}).Alpha({{Impact, 0}, {0.5, 1}});
     }
     clip["Board/Sparks"].PlayParticles(Impact);
-    clip["Confetti"].PlayParticles(0.15);
+    clip["Board/Confetti"].PlayParticles(0.15);
     return clip;
 }
 
@@ -126,6 +126,7 @@ void BuildLevelUp(Builder board) {
     const auto levelUp = board.Child("LevelUpBoard").Stretch().With<CanvasGroup>(0.F).With<Image>(Night.WithAlpha(0.7));
     const auto panel = Kit::PanelPiece(Kit::Picture(levelUp, "Board", "kit/panel_dark", {780, 900})).At(0, -20);
     Celebration::Halo(panel, "Light", 760).At(0, 140);
+    Celebration::Cannons(panel, "Confetti");  // Behind the words, which have only a moment to be read.
     panel.Title("LevelUp").Find("Ribbon").Size({700, 136}).Find("Title").Size({540, 84});
     Kit::Picture(panel, "ArrowLeft", "result/level_up").At(-260, 0);
     Kit::Picture(panel, "ArrowRight", "result/level_up").At(260, 0);
@@ -139,7 +140,6 @@ void BuildLevelUp(Builder board) {
     Kit::Label(group, "NewTitle", {680, 64}).Text("NewTitle").OneLine().Tint(Color::Hex(0xcfc6ff)).Inactive();
     Kit::Label(group, "TitleName", {680, 100}, 80).OneLine().Outlined(DeepViolet).Tint(Gold).Inactive();
 
-    Celebration::Cannons(levelUp, "Confetti");
     levelUp.With<Animation>(LevelUpClip());
 }
 

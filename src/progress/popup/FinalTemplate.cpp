@@ -102,8 +102,8 @@ void BuildFinal(Builder form) {
     AddForm<FinalUIForm>(form, {EUIOpenType::Over});
     const auto board = Kit::Panel(form, "Board", {940, 1400}).Title("FinalResult").At(0, -20).With<CanvasGroup>();
     BuildStage(board);
-    BuildFinishHint(board).At(0, -428);
-    Kit::Button(board, "NextGame", Kit::Green, {520, 136}).Text("PlayAgain").At(0, -570);
+    BuildFinishHint(board).At(0, -430);
+    Kit::Button(board, "NextGame", Kit::Green, {520, 136}).Text("PlayAgain").At(0, -576);
 
     // The two round buttons lie exactly over their twins on the table.
     constexpr Vec2 Inset{80, 90};

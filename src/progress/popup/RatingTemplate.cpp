@@ -48,7 +48,7 @@ void BuildRating(Builder form) {
     BuildStarButtons(panel).At(0, 15);
 
     // The feedback button takes the prompt's place once a star is chosen.
-    Kit::Label(panel, "Prompt", {720, 150}, Kit::FontSize::Heading).Text("RatingText").At(0, -175);
+    Kit::Label(panel, "Prompt", {760, 80}, Kit::FontSize::Heading).Text("RatingText").OneLine().At(0, -175);
     Kit::Picture(panel, "DivideImage", "kit/divider", {720, 6}).At(0, -95);
     const auto buttons = panel.Child("BtnGroup").At(0, -290);
     Kit::Button(buttons, "FeedBackBtn", Kit::Green, {540, 128}).Text("Feedback").At(0, 88);
@@ -64,7 +64,7 @@ Builder BuildStarArch(Builder board) {
         const float side = FromMiddle(i);
         const std::string name = fmt::format("Star{}", i + 1);
         Kit::Picture(arch, name, "result/star", Vec2(160 - 20 * std::abs(side)))
-            .At(side * 142, 20 - 12 * side * side)
+            .At(side * 136, 20 - 12 * side * side)
             .Turn(-10 * side);
         const float start = 0.15F + 0.08F * static_cast<float>(i);
         pop[name].Scale({{start, 0}, {start + 0.3F, 1, EEase::OutBack}});
@@ -74,7 +74,7 @@ Builder BuildStarArch(Builder board) {
 
 void BuildReview(Builder form) {
     AddForm<ReviewUIForm>(form, {EUIOpenType::Over});
-    const auto board = Kit::Panel(form, "Board", {880, 740}).Title("RateUs").Closable();
+    const auto board = Kit::Panel(form, "Board", {820, 740}).Title("RateUs").Closable();
     BuildStarArch(board).At(0, 160);
     Kit::Label(board, "Request", {720, 190}, Kit::FontSize::Heading).Text("ReviewText").At(0, -40);
     Kit::Button(board, "GreenBtn", Kit::Green, {440, 136}).Text("Submit").At(0, -230);
