@@ -108,6 +108,7 @@ ButtonPiece Button(Builder parent, std::string name, ButtonStyle style, Vec2 siz
 Builder RoundButton(Builder parent, std::string name, std::string_view icon, ButtonStyle style) {
     const Builder button = IconButton(parent, std::move(name), "kit/button_round_" + std::string(style.name), icon, 52);
     button.Find("Icon").At(0, 3);  // The face sits above its own shadow.
+    button.Get<Engine::Button>().raycastPadding = Vec2(12);  // Easy to hit also on a panel that has shrunk.
     return button;
 }
 

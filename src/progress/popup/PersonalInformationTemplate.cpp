@@ -88,10 +88,10 @@ void BuildStatistics(Builder center) {
         Line{"MostRound", "MostRound", "icon/standings"},
         Line{"AverageRound", "AverageRound", "icon/clock"},
     };
-    constexpr float Pitch = 108;
+    constexpr float Pitch = 122;
     constexpr Vec2 Size{RowWidth, Pitch * Lines.size()};
 
-    Kit::Label(center, "Heading", {RowWidth, 60}, 44).Text("Statistics").Tint(Kit::Palette::Violet).At(0, 474);
+    Kit::Label(center, "Heading", {RowWidth, 60}, 44).Text("Statistics").Tint(Kit::Palette::Violet).At(0, 530);
     const Builder content = center.Child("Scroll View", Size).Add<ScrollRect>().BuildViewport();
     content->SetSize(Size);
     const Builder list = content.Child("Statistical");
@@ -123,9 +123,9 @@ void BuildPersonalInformation(Builder root) {
     form.titleTemplate = &TitleItemTemplate;
 
     const Builder panel = root.Child("Panel").Stretch();
-    const auto board = Kit::Panel(panel, "Board", {880, 1380}).Title("Profile").At(0, 10);
-    BuildTop(board.Child("Top").At(0, 466));
-    BuildStatistics(board.Child("Center").At(0, -206));
+    const auto board = Kit::Panel(panel, "Board", {880, 1500}).Title("Profile").At(0, 10);
+    BuildTop(board.Child("Top").At(0, 516));
+    BuildStatistics(board.Child("Center").At(0, -202));
 
     BuildDetail(panel.Child("Head"), "BG", "ChooseAvatar", 5 * AvatarCell.y)
         .With<GridLayoutGroup>(Profile::AvatarsPerRow, AvatarCell);

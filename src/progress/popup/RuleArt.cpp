@@ -52,9 +52,12 @@ Builder Verdict(Builder parent, bool isAllowed) {
 
 Builder TappedCard(Builder parent) {
     const Builder scene = parent.Child("TappedCard");
-    Kit::Picture(scene, "Glow", "card/outline").Scale(0.62F).At(-16, 8);
-    Kit::Picture(scene, "Card", "card/Red_3").Scale(0.62F).At(-16, 8);
-    AddHand(scene, {14, -14});
+    const Builder hand = Fan(scene, {"Green_2", "Red_3", "Orange_8"}, 0.5F).At(0, -6);
+    for (const auto* unplayable : {"Green_2", "Orange_8"}) {
+        Kit::Picture(hand.Find(unplayable), "Dim", "card/mask", {}, Color::Black.WithAlpha(0.45F));
+    }
+    hand.Find("Red_3").At(0, 44)->SetAsLastSibling();
+    AddHand(scene, {18, -6});
     return scene;
 }
 
@@ -74,7 +77,7 @@ Builder Lesson(Builder parent, float y, float height, const std::string& key) {
     constexpr float Margin = 28;
     constexpr float FontSize = 40;
     const Builder row = Kit::Row(parent, key, {PageWidth, height}).At(0, y);
-    Kit::Label(row, "Text", {PageWidth - PictureWidth - Margin, height - Margin}, FontSize)
+    Kit::Label(row, "Text", {PageWidth - PictureWidth - Margin, height - 2 * Margin}, FontSize)
         .Text(key)
         .Align(Anchor::Left)
         .At((PictureWidth - Margin) / 2, 0);

@@ -66,7 +66,7 @@ Builder BuildChoice(Builder board, const std::string& key, float y, std::array<c
                     const std::string& prefix = {}) {
     constexpr Vec2 Cell{140, 124};
     const Builder row = Kit::Row(board, key, {PageWidth, 132}).At(0, y);
-    Kit::Label(row, "Name", {380, 112}, 40).Text(key).Align(Anchor::Left).At(-218, 0);
+    Kit::Label(row, "Name", {380, 112}, 40).Text(key).OneLine().Align(Anchor::Left).At(-218, 0);
 
     const Builder group = row.Child("PenaltyGroup").At(204, 0);
     Kit::Picture(group, "BG", "kit/pill", {3 * Cell.x + 12, 96});
