@@ -95,8 +95,9 @@ PanelPiece Panel(Builder parent, std::string name, Vec2 size) {
 }
 
 Builder CloseButtonOver(Builder form, PanelPiece panel) {
-    const Vec2 corner = (panel->Size() / 2.F + CloseButtonInset) * panel->LocalScale().x;
-    return RoundButton(form, "Close", "icon/close", Purple).At(panel->AnchoredPosition() + corner);
+    const float fit = panel->LocalScale().x;
+    const Vec2 corner = (panel->Size() / 2.F + CloseButtonInset) * fit;
+    return RoundButton(form, "Close", "icon/close", Purple).Scale(fit).At(panel->AnchoredPosition() + corner);
 }
 
 ButtonPiece Button(Builder parent, std::string name, ButtonStyle style, Vec2 size) {

@@ -46,7 +46,7 @@ void BuildProfileEntry(Builder content) {
 
 /// Adds a heading, and returns the section that it folds.
 Builder Section(Builder content, const std::string& name, const std::string& heading) {
-    const Builder row = content.Child(name + "Head", {RowSize.x, 104});
+    const Builder row = content.Child(name + "Head", {RowSize.x, 106});
     Kit::Label(row, "Text", {600, 60}, 44).Text(heading).Tint(Kit::Palette::Violet).Align(Anchor::Left).At(-56, -8);
     const Builder section = Column(content.Child(name, RowSize), RowGap);
 
