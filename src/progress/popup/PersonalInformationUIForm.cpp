@@ -172,6 +172,7 @@ void PersonalInformationUIForm::ShowPanel(const DetailPanel& panel, bool isOpen)
     Button& mask = *GetElement<Button>(panel.mask);
     SceneObject& board = *GetElement<SceneObject>(panel.board);
     mask.raycastTarget = isOpen;
+    GetElement<Button>(BTN_Close)->Owner().SetActive(!isOpen);  // It lies above the mask.
     const std::string id = EnumName(panel.group);
     Tweens::Kill(id);
     Tweens::NewSequence(this)
