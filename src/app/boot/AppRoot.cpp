@@ -7,6 +7,7 @@
 #include "app/service/IResourcesSystem.h"
 #include "app/service/ISoundSystem.h"
 #include "common/IPersistenceUtility.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Architecture.h"
 #include "engine/core/Debug.h"
@@ -19,6 +20,7 @@
 #include "services/analytics/AttributionStatus.h"
 #include "services/analytics/IAppDataCollectInfo.h"
 #include "services/analytics/IAppDataCollectSystem.h"
+#include "tutorial/GuidanceTimeline.h"
 
 namespace Main {
 namespace {
@@ -123,6 +125,18 @@ void AppRoot::UpdateFirstOpen() {
 
 bool AppRoot::IsFirstOpen() const {
     return GetModel<IAppInfo>()->IsFirstAppLaunch().Get() == EIsFirstLaunch::True;
+}
+
+void AppRoot::CreateGuidance() {
+    ClearGuidance();
+    if (auto* previous = Owner().Get<GuidanceTimeline>()) Owner().Remove(*previous);
+    guidanceTimeline = Owner().Add<GuidanceTimeline>();
+    guidanceTimeline->SetInit(*director, maxGuideTime, false);
+}
+
+void AppRoot::ClearGuidance() {
+    director->SetTime(0);
+    guidanceTimeline = nullptr;
 }
 
 Task<> AppRoot::ReportAttribution() {

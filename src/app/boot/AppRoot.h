@@ -4,12 +4,17 @@
 
 #include "SimpleFramework/common/ComponentSingleton.h"
 #include "engine/core/Task.h"
+#include "tutorial/GuidanceHost.h"
+
+namespace Engine {
+class TimelinePlayer;
+}
 
 namespace Main {
 
 class SplashUIForm;
 
-class AppRoot final : public ComponentSingleton<AppRoot> {
+class AppRoot final : public ComponentSingleton<AppRoot>, public GuidanceHost {
 public:
     /// Moves the splash's bar on, if the splash is still there.
     void AdvanceSplash(float delta, float duration);
@@ -17,6 +22,13 @@ public:
     /// Whether this is the first run after installation.
     bool IsFirstOpen() const;
 
+    void CreateGuidance() override;
+    /// Rewinds the tutorial and forgets its driver.
+    void ClearGuidance();
+
+    /// The tutorial, and the time on it at which its driver leaves.
+    Ref<TimelinePlayer> director;
+    float maxGuideTime = 0;
     Ref<SplashUIForm> splashUIForm;
     // Two ornaments that move to the right on a wider screen: one in canvas units, one in world units.
     Ref<SceneObject> planetRT;

@@ -12,6 +12,7 @@
 #include "services/ads/ADController.h"
 #include "services/analytics/AnalyticsComponent.h"
 #include "services/platform/Consent.h"
+#include "tutorial/GuidanceDirector.h"
 
 namespace Main {
 namespace {
@@ -42,6 +43,8 @@ void BuildMask(Builder mask) {
 
 void BuildBootScene(Builder scene) {
     auto& root = scene.Child("AppRoot").With<SoundSources>().Add<AppRoot>();
+    root.director = BuildGuidanceDirector(scene.Child("Guidance"));
+    root.maxGuideTime = GuidanceSeconds;
     BuildUIRoot(scene.Child("UIRoot"));
     scene.Child("SceneManager").With<SceneManager>();
     scene.Child("Fonts").With<DynamicFont>();
