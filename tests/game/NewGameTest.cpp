@@ -90,7 +90,7 @@ public:
 };
 
 TEST_P(InterruptedBattleTest, LeavesNothingBehind) {
-    // The deal passes on with every round, so both battles are seen with seat 2 about to move.
+    // First what a new battle looks like after a quiet table, with the same dealer.
     Start({.hand = GetParam().hand, .rules = "tttfff"});
     StartNewGame();
     ExpectAFreshBattle();

@@ -1,4 +1,5 @@
 // The robot plays by pointer alone; its watch fails these tests on a lost, doubled or unseen card, and on a stall.
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "progress/model/IStatisticInfo.h"
 #include "rules/round/IBattleInfo.h"
@@ -44,6 +45,21 @@ TEST_F(WholeBattleTest, AFirstLaunchLeadsThroughTheRulesPagesAndABattleToTheNext
     EXPECT_EQ(GetModel<IStatisticInfo>()->TotalGame().Get(), 1);
     EXPECT_EQ(GetModel<IBattleInfo>()->CurrentRound().Get(), 1);
     EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), testing::Each(0));
+}
+
+TEST_F(WholeBattleTest, TheBattleGoesOnAfterEveryPopupOfTheTable) {
+    Start({.hand = {Red(_1), Green(_2), Blue(_3)}});
+    for (const char* button : {"Menu/MenuButton", "NewGame", "CurrentScore"}) {
+        game.Tap(TopElement(button));
+        game.Advance(1);
+        ASSERT_EQ(Time::Scale(), 0) << button;
+        robot.PlayUntil([] { return Time::Scale() == 1; });
+        game.Advance(1);
+    }
+    game.Back();
+    game.Advance(1);
+    robot.PlayUntil([] { return Round().CurrentUnit() != UnitExt::Human; });
+    EXPECT_FALSE(game.HasQuit());
 }
 
 TEST_F(WholeBattleTest, CardsThatARuleEditAddsGetViewsAtTheReshuffle) {
