@@ -71,6 +71,10 @@ struct Interruption {
     float seconds;
 };
 
+void PrintTo(const Interruption& interruption, std::ostream* out) {
+    *out << interruption.name;
+}
+
 class InterruptedBattleTest : public NewGameTest, public testing::WithParamInterface<Interruption> {
 public:
     static std::vector<Interruption> Cases() {
@@ -107,7 +111,7 @@ TEST_P(InterruptedBattleTest, LeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedBattleTest, testing::ValuesIn(InterruptedBattleTest::Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_F(NewGameTest, ANewGameDuringTheTeardownOrTheDealStartsOneBattle) {
     Start({.hand = {Red(_1)}});
