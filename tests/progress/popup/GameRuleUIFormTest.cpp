@@ -1,4 +1,4 @@
-#include "PopupDriving.h"
+#include "SettingsPopupTest.h"
 #include "progress/popup/GameRuleUIForm.h"
 
 namespace Main {
@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class GameRuleUIFormTest : public PopupDriving {
+class GameRuleUIFormTest : public SettingsPopupTest {
 protected:
     static std::string ShownPages() {
         std::string shown;

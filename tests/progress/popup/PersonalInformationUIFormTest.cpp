@@ -1,4 +1,4 @@
-#include "PopupDriving.h"
+#include "SettingsPopupTest.h"
 #include "engine/scene/Input.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
@@ -14,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 using Profile = PersonalInformationUIForm;
 
-class PersonalInformationUIFormTest : public PopupDriving {
+class PersonalInformationUIFormTest : public SettingsPopupTest {
 protected:
     static UnitData Player() { return GetModel<IUnitInfo>()->PlayerUnit().Get(); }
     static SceneObject& Avatars() { return Part<Profile>("Panel/Head/BG/Scroll View/Viewport/Content"); }

@@ -1,4 +1,4 @@
-#include "PopupDriving.h"
+#include "SettingsPopupTest.h"
 #include "app/form/PlaceholderAds.h"
 #include "engine/scene/Scene.h"
 #include "progress/popup/ArchiveConfirmUIForm.h"
@@ -20,7 +20,7 @@ constexpr std::array Rows{
     "Rule/Settings/PlusAccumulate",   "Rule/Settings/SamePlay",           "Rule/Settings/CallOne",
     "Function/Settings/SameSuitPlay", "Function/Settings/DoubleSuitPlay", "Function/Settings/Punch"};
 
-class RuleSettingsUIFormTest : public PopupDriving {
+class RuleSettingsUIFormTest : public SettingsPopupTest {
 protected:
     static RuleSettingData Rules() {
         auto& rules = *GetModel<IBattleRuleInfo>();

@@ -1,4 +1,4 @@
-#include "PopupDriving.h"
+#include "SettingsPopupTest.h"
 #include "app/service/SoundSources.h"
 #include "engine/platform/Desktop.h"
 #include "progress/model/ISettingsInfo.h"
@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class SettingsUIFormTest : public PopupDriving {
+class SettingsUIFormTest : public SettingsPopupTest {
 protected:
     static SceneObject& Entry(const std::string& path) {
         return Part<SettingsUIForm>("Scroll View/Viewport/Content/" + path);

@@ -11,7 +11,7 @@
 
 namespace Main {
 
-class PopupDriving : public BattleTest {
+class SettingsPopupTest : public BattleTest {
 protected:
     /// Long enough for a popup to load and to fade in or out.
     static constexpr float SettleSeconds = 0.5F;
