@@ -135,6 +135,7 @@ void BindTable(TimelinePlayer& player) {
     player.Bind("Table.SetTurn", [](EUnit unit) { Stage().SetTurn(unit); });
     player.Bind("Table.Deal", [](EUnit unit, Cards cards) { Stage().Deal(unit, cards); });
     player.Bind("Table.ReplaceHand", [](EUnit unit, Cards cards) { Stage().ReplaceHand(unit, cards); });
+    player.Bind("Table.ShowHand", [](bool isShow) { Stage().ShowHand(isShow); });
     player.Bind("Table.TurnUp", [](Cards card) { Stage().TurnUp(card); });
     player.Bind("Table.DrawToWaiting", [](Cards card) { Stage().DrawToWaiting(card); });
     player.Bind("Table.Hint", [](Cards cards) { Stage().Hint(cards); });

@@ -101,6 +101,10 @@ void GuidanceTable::ReplaceHand(EUnit unit, std::string_view names) {
     }
 }
 
+void GuidanceTable::ShowHand(bool isShow) const {
+    for (const auto& view : hands.front()) view->SetVisible(isShow);
+}
+
 void GuidanceTable::TurnUp(std::string_view name) {
     Discard(NewCard(ParseCard(name)));
 }
@@ -229,9 +233,8 @@ CardTrans GuidanceTable::PlaceInHand(EUnit unit, std::size_t index) const {
     const Vec3 centre{TableLayout::Hands[seat], 0};
     if (unit == UnitExt::Human) {
         constexpr float DegreesApart = 1.7F;
-        constexpr float HintLift = 20;
-        constexpr float RestLift = -30;
-        const float lift = Contains(hinted, hands[seat][index]->GetCard()) ? HintLift : RestLift;
+        constexpr float HintLift = 40;
+        const float lift = Contains(hinted, hands[seat][index]->GetCard()) ? HintLift : 0;
         CardTrans place = TransformUtils::CalculatePosAndRot(offCentre * DegreesApart, TransformUtils::FanRadius, lift);
         place.pos += centre;
         return place;

@@ -52,6 +52,8 @@ public:
     void Deal(EUnit unit, std::string_view names);
     /// Fades a seat's cards away, and others in.
     void ReplaceHand(EUnit unit, std::string_view names);
+    /// Fades the human's hand in or out.
+    void ShowHand(bool isShow) const;
     /// From the draw pile to the discards.
     void TurnUp(std::string_view name);
     /// From the draw pile to the human's waiting row.

@@ -63,16 +63,18 @@ void BuildCardOrder(Builder guide) {
 
 void BuildPenaltyCards(Builder guide) {
     constexpr float ColumnX = 235;
-    constexpr float LineHeight = 56;
+    constexpr Vec2 NoteSize{300, 120};
+    constexpr float NoteSpacing = 315;
     const auto board = BuildBoard(guide, "PenaltyCards", 560);
     BuildCards(board, {-ColumnX, 140}, {"Red_1", "Orange_1", "Blue_1"});
     BuildCards(board, {ColumnX, 140}, {"Green_6", "Blue_7"});
     for (const auto& [name, x] : {std::pair{"+1", -ColumnX}, {"+13", ColumnX}}) {
         Kit::Label(board, name, {440, 64}, Kit::FontSize::Heading).OneLine().Tint(Kit::Palette::Gold).At(x, -4);
     }
-    for (float y = -90; const auto* key : {"ScoreNumberCards", "ScoreActionCards", "ScoreWildCards"}) {
-        Kit::Label(board, key, {BoardWidth - 120, LineHeight}).Text(key).OneLine().Tint(Color::White).At(0, y);
-        y -= LineHeight;
+    Kit::Picture(board, "Divider", "kit/divider", {BoardWidth - 140, 6}, Color::White.WithAlpha(0.4F)).At(0, -76);
+    for (float x = -NoteSpacing; const auto* key : {"ScoreNumberCards", "ScoreActionCards", "ScoreWildCards"}) {
+        Kit::Label(board, key, NoteSize, Kit::FontSize::Small).Text(key).Tint(Color::White).At(x, -165);
+        x += NoteSpacing;
     }
 }
 
@@ -87,14 +89,13 @@ void BuildMiddle(Builder form) {
 }
 
 void BuildSpeech(Builder parent) {
-    constexpr float WordSize = 45;
     const auto top = parent.Child("Top").Anchor(Anchor::Top).At(0, -165).Scale(TableLayout::Scale());
     const auto guide = Kit::Head(top, "Guide", 180, true).At(-430, 0);
     guide.Find("Avatar").Get<Image>().SetSprite(Sprite::Find("avatar/3"));
 
     const auto bubble = Kit::Picture(top, "Speak", "kit/bubble", {830, 272}).At(105, 0);
     Kit::Picture(bubble, "Tail", "kit/bubble_tail").Anchor(Anchor::Left).At(-5, 0).Turn(-90);
-    Kit::Label(bubble, "Worlds", {750, 210}, WordSize).Align(Anchor::Left).At(4, 3);
+    Kit::Label(bubble, "Worlds", {750, 210}).Align(Anchor::Left).At(4, 3);
 }
 
 void BuildNext(Builder parent, GuidanceTopUIForm& form) {

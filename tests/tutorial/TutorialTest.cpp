@@ -175,6 +175,21 @@ TEST_F(TutorialTest, SupportTextWrapsAndAnyNewAnimationStopsTheOthers) {
     EXPECT_FLOAT_EQ(bottom.GetElement<Image>(GuidanceBottomUIForm::EElement::IMG_Mask)->GetAlpha(), 0.7F);
 }
 
+// The words keep their size and take the height that they need, so only the bubble can be too small for them.
+TEST_F(TutorialTest, EveryStepFitsItsBubbleInEveryLanguage) {
+    constexpr float Rim = 20;
+    const Top& top = Open<Top>();
+    const SceneObject& words = top.GetElement<RichText>(RTX_GuideWord)->Owner();
+    for (const auto language : EnumValues<ELocalization>()) {
+        const Json texts = ReadJsonFile(AssetRoot() / "text" / (EnumName(language) + ".json"));
+        for (int step = 1; step <= GuidanceTimeline::TotalProgress; ++step) {
+            const auto text = texts.at(fmt::format("GuideWord{}", step)).get<std::string>();
+            top.PlayGuideWords(text, 1);
+            EXPECT_LE(words.Size().y, words.Parent()->Size().y - 2 * Rim) << text;
+        }
+    }
+}
+
 TEST_F(TutorialTest, TheResultBoardReranksItsRowsBeforeItCanBeClosed) {
     using Board = GuidePenaltyUIForm;
     const Board& board = Open<Board>();
