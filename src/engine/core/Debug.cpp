@@ -5,14 +5,18 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/LogFilter.h"
+
 namespace Engine {
 namespace {
 
 std::mutex logMutex;
 std::vector<const LogSink::Writer*> writers;
+std::vector<const LogFilter::Filter*> filters;
 
 void Write(ELogLevel level, std::string_view text) {
     const std::scoped_lock lock(logMutex);
+    for (const auto* filter : filters) level = (*filter)(level, text);
     if (!writers.empty()) {
         (*writers.back())(level, text);
     } else if (level == ELogLevel::Error) {
@@ -52,6 +56,16 @@ LogSink::LogSink(Writer writer) : writer(std::move(writer)) {
 LogSink::~LogSink() {
     const std::scoped_lock lock(logMutex);
     std::erase(writers, &writer);
+}
+
+LogFilter::LogFilter(Filter filter) : filter(std::move(filter)) {
+    const std::scoped_lock lock(logMutex);
+    filters.push_back(&this->filter);
+}
+
+LogFilter::~LogFilter() {
+    const std::scoped_lock lock(logMutex);
+    std::erase(filters, &filter);
 }
 
 }  // namespace Engine

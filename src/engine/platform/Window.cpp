@@ -9,6 +9,7 @@
 #include "engine/core/Paths.h"
 #include "engine/platform/QuietStderr.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Keyboard.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -72,6 +73,12 @@ void SetIcon(SDL_Window* window) {
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
+}
+
+void FeedKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (event.repeat != 0 || (key != SDLK_SPACE && key != SDLK_k)) return;
+    Service<Keyboard>().Feed(key == SDLK_SPACE ? EKey::Space : EKey::K, event.state == SDL_PRESSED);
 }
 
 EEditKey EditKeyOf(SDL_Keycode key) {
@@ -168,11 +175,13 @@ void Window::Handle(const SDL_Event& event) const {
             break;
         case SDL_MOUSEWHEEL: input.FeedWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_KEYDOWN:
+            FeedKey(event.key);
             if (const auto key = EditKeyOf(event.key.keysym.sym); key != EEditKey::None) {
                 input.FeedKeystroke({.key = key});
             }
             break;
         case SDL_KEYUP:
+            FeedKey(event.key);
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.FeedBack();
             break;
         case SDL_TEXTINPUT:

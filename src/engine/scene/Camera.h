@@ -1,6 +1,8 @@
 // An orthographic view of the world, for converting between screen points, world points and rays.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Screen.h"
@@ -26,7 +28,10 @@ public:
 
     /// Half the height of the view, in world units.
     float orthographicSize = Screen::WorldHeight / 2;
+    float nearClipPlane = 0.3F;
     float farClipPlane = 1000;
+    /// Set: it takes world points to clip space, and a mesh that lies wholly outside is not drawn.
+    std::optional<Mat4> cullingMatrix;
 
 private:
     float UnitsPerPixel() const { return 2 * orthographicSize / Screen::Height; }

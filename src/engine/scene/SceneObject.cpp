@@ -143,9 +143,10 @@ void SceneObject::SetAsLastSibling() {
 // Components
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    const Scene& scene = Scene::Current();  // Refuses another thread before anything has changed.
     Component& added = *components.emplace_back(std::move(component));
     added.owner = this;
-    if (Scene::Current().openBuilds == 0) {
+    if (scene.openBuilds == 0) {
         added.Create();
         added.RefreshRunning();
     }
