@@ -36,6 +36,7 @@ const std::map<std::string, Field> Fields{
     {"attributionNetwork", &ServiceSettings::attributionNetwork},
     {"attributionCampaign", &ServiceSettings::attributionCampaign},
     {"remoteFlags", &ServiceSettings::remoteFlags},
+    {"testBundleAddress", &ServiceSettings::testBundleAddress},
 };
 
 /// Empty when the file cannot be read.

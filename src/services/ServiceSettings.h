@@ -36,6 +36,9 @@ struct ServiceSettings {
     std::string attributionNetwork;
     std::string attributionCampaign;
     std::map<std::string, bool> remoteFlags;
+
+    /// Where the developers' download test asks for its bundle.
+    std::string testBundleAddress;
 };
 
 }  // namespace Main

@@ -1,9 +1,3 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <thread>
-
 #include "engine/core/Paths.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Builder.h"
@@ -18,6 +12,7 @@
 #include "services/native/AdChoices.h"
 #include "services/native/UniNativeAdObject.h"
 #include "support/EngineTest.h"
+#include "support/OneFileServer.h"
 
 namespace Main {
 namespace {
@@ -38,38 +33,6 @@ void BuildNativeAd(Builder canvas) {
     ad.adChoices->image = badge.Add<Image>();
     ad.adChoices->canvasGroup = badge.Add<CanvasGroup>();
 }
-
-/// Answers one request on the loopback interface with a file.
-class OneFileServer {
-public:
-    explicit OneFileServer(const std::filesystem::path& file) {
-        sockaddr_in where{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof where;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&where), size), 0);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&where), &size);
-        listen(listener, 1);
-        address = fmt::format("http://127.0.0.1:{}/", ntohs(where.sin_port));
-        thread = std::thread([this, file] {
-            const int peer = accept(listener, nullptr, nullptr);
-            std::array<char, 4096> request{};
-            recv(peer, request.data(), request.size(), 0);
-            const auto reply = (std::ostringstream() << "HTTP/1.0 200 OK\r\n\r\n" << std::ifstream(file).rdbuf()).str();
-            send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(peer);
-        });
-    }
-    ~OneFileServer() {
-        shutdown(listener, SHUT_RDWR);
-        thread.join();
-        close(listener);
-    }
-
-    std::string address;
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    std::thread thread;
-};
 
 class NativeAdTest : public EngineTest {
 protected:

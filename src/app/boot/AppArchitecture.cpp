@@ -1,6 +1,7 @@
 #include "app/boot/AppArchitecture.h"
 
 #include "app/service/AssetResourceSystemImpl.h"
+#include "app/service/DevInfoImpl.h"
 #include "app/service/DynamicFontSystemImpl.h"
 #include "app/service/LocalizationSystemImpl.h"
 #include "app/service/PrefsPersistenceUtilityImpl.h"
@@ -69,7 +70,7 @@ void AppArchitecture::Init() {
     RegisterModel<IAppInfo, AppInfoImpl>();
     RegisterModel<IAppDataCollectInfo, AppDataCollectInfoImpl>();
     RegisterModel<IADInfo, ADInfoImpl>();
-    // RegisterModel<IDevInfo, DevInfoImpl>();
+    RegisterModel<IDevInfo, DevInfoImpl>();
     RegisterModel<IGameEnvInfo, GameEnvInfoImpl>();
     RegisterModel<IAIInfo, AIInfoImpl>();
     RegisterSystem<IBattleSystem, BattleSystemImpl>();
