@@ -27,7 +27,8 @@ protected:
     /// The stored key: the prefix, the model's run-time class, a dot and the property.
     std::string NameOf(std::string_view property, std::string_view prefix = "") const;
 
-    /// Loads a single value, and hands each later change to the persistence utility.
+    /// Loads a single value, and hands each later change to the persistence utility. With no check of its own, an
+    /// enumeration must name a member.
     template <class T>
     void Persist(Observable<T>& property, std::string_view name, const std::type_identity_t<T>& defaultValue,
                  const Check<T>& isSound = {}) {
@@ -37,7 +38,7 @@ protected:
             T stored = Read(key, defaultValue);
             if (isSound && !isSound(stored)) return false;
             if constexpr (ScopedEnum<T>) {
-                if (!IsEnumMember(stored)) return false;
+                if (!isSound && !IsEnumMember(stored)) return false;
             }
             property.SetWithoutNotify(std::move(stored));
             return true;

@@ -1,13 +1,21 @@
 #include "progress/model/AppInfoImpl.h"
 
 namespace Main {
+namespace {
+
+bool IsTargetOrHomePage(EWinTarget preference) {
+    const auto page = static_cast<std::size_t>(preference);
+    return IsEnumMember(preference) || page < EnumValues<EWinTarget>().size();
+}
+
+}  // namespace
 
 void AppInfoImpl::OnInit() {
     BaseModel::OnInit();
     Persist(lastBonusCollectTick, "LastBonusCollectTick");
     Persist(lastPiggyBankCollectTick, "LastPiggyBankCollectTick");
     Persist(isFirstAppLaunch, "IsFirstAppLaunch");
-    Persist(preferenceMode, "PreferenceMode");
+    Persist(preferenceMode, "PreferenceMode", EWinTarget::_200, IsTargetOrHomePage);
     Persist(isShowedGameGuide, "IsShowedGameGuide");
     Persist(ratingTimes, "RatingTimes");
     Persist(firstRatingWinTimes, "FirstRatingWinTimes");

@@ -15,7 +15,7 @@ public:
     virtual ~IAppInfo() = default;
 
     virtual Observable<EIsFirstLaunch>& IsFirstAppLaunch() = 0;
-    /// The target score that the home screen shows.
+    /// The page that the home screen shows, as its number from 0; a target score until the player has chosen one.
     virtual Observable<EWinTarget>& PreferenceMode() = 0;
     /// The home screen no longer offers the tutorial.
     virtual Observable<bool>& IsShowedGameGuide() = 0;
