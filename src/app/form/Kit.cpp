@@ -73,9 +73,9 @@ PanelPiece PanelPiece::Title(std::string key) const {
 LabelPiece PanelPiece::Ribbon() const {
     constexpr float Widest = 700;
     constexpr float RoomForCorners = 200;
-    const Vec2 size{std::min(Widest, (*this)->Size().x - RoomForCorners), 136};
-    const Builder ribbon = Picture(*this, "Ribbon", "kit/ribbon", size).Anchor(Anchor::Top).At(0, -10);
-    return Label(ribbon, "Title", {size.x - 160, 84}, FontSize::Title).At(0, 10).OneLine().Outlined(Red.outline);
+    const LabelPiece title = Banner(*this, std::min(Widest, (*this)->Size().x - RoomForCorners), {0, -10});
+    Find("Ribbon").Anchor(Anchor::Top);
+    return title;
 }
 
 PanelPiece PanelPiece::Closable(std::string buttonName) const {
@@ -94,6 +94,11 @@ PanelPiece Panel(Builder parent, std::string name, Vec2 size) {
     return panel;
 }
 
+LabelPiece Banner(Builder parent, float width, Vec2 position) {
+    const Builder ribbon = Picture(parent, "Ribbon", "kit/ribbon", {width, 136}).At(position);
+    return Label(ribbon, "Title", {width - 160, 84}, FontSize::Title).At(0, 10).OneLine().Outlined(Red.outline);
+}
+
 Builder CloseButtonOver(Builder form, PanelPiece panel) {
     const float fit = panel->LocalScale().x;
     const Vec2 corner = (panel->Size() / 2.F + CloseButtonInset) * fit;
@@ -108,7 +113,7 @@ ButtonPiece Button(Builder parent, std::string name, ButtonStyle style, Vec2 siz
 
 Builder RoundButton(Builder parent, std::string name, std::string_view icon, ButtonStyle style) {
     const Builder button = IconButton(parent, std::move(name), "kit/button_round_" + std::string(style.name), icon, 52);
-    button.Find("Icon").At(0, 3);  // The face sits above its own shadow.
+    button.Find("Icon").At(0, 3);                            // The face sits above its own shadow.
     button.Get<Engine::Button>().raycastPadding = Vec2(12);  // Easy to hit also on a panel that has shrunk.
     return button;
 }

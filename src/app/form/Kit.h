@@ -102,6 +102,9 @@ public:
 /// A popup's paper board. It springs up when it appears, and shrinks if the screen is too narrow for it.
 PanelPiece Panel(Builder parent, std::string name, Vec2 size);
 
+/// Adds a ribbon that belongs to no panel, and returns its label "Ribbon/Title".
+LabelPiece Banner(Builder parent, float width, Vec2 position = {0, 0});
+
 /// The button "Close" on the top right corner of a placed `panel`, as a child of the form itself.
 Builder CloseButtonOver(Builder form, PanelPiece panel);
 
