@@ -1,8 +1,11 @@
 #include "SimpleFramework/ui/UIManager.h"
+#include "devtools/HomeStage.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "progress/popup/RuleInfoDetail.h"
+#include "progress/screen/AchievementDetailItem.h"
 #include "support/GameTest.h"
 
 namespace Main {
@@ -58,6 +61,42 @@ TEST_P(PopupFitTest, TextsAndButtonsFitTheNarrowestScreen) {
                 ExpectEverythingFits(game, detail->Owner());
             }
         }
+    }
+}
+
+TEST_P(PopupFitTest, SoDoThoseOfTheHomeScreenAndWhatItLeadsTo) {
+    GameDriver game({.languageCode = GetParam(), .size = glm::ivec2(360, 840)});
+    HomeStage::Launch(game);
+    HomeStage::GiveSampleProgress();
+    const auto open = [&](const char* key) -> SceneObject& {
+        UIManager::Instance().OpenUIForm(key);
+        game.Advance(1);
+        return UIManager::Instance().TryGetUIForm(key)->GetSceneObject();
+    };
+
+    SceneObject& gallery = HomeStage::OpenGallery();
+    game.Advance(1);
+    ExpectEverythingFits(game, gallery);
+    game.Tap(*gallery.Find("Next"));
+    game.Advance(2);
+    ExpectEverythingFits(game, gallery);
+
+    SceneObject& home = open("HomeUIForm");  // Piece by piece, because its spare page lies off the screen.
+    for (const auto* path : {"Top", "Bottom", "Center/TargetSwitch", "Center/BattleEntry/HowToPlay",
+                             "Center/BattleEntry/GameEntries/GameEntryGroup"}) {
+        ExpectEverythingFits(game, *home.Find(path));
+    }
+
+    SceneObject& exhibition = open("AchievementExhibitionUIForm");
+    ExpectEverythingFits(game, exhibition);
+    auto& card = *exhibition.GetInChildren<AchievementDetailItem>();
+    for (const auto element : EnumValues<EAchievementElement>()) {
+        card.ShowAchievementItem(element);
+        ExpectEverythingFits(game, card.Owner());
+    }
+
+    for (const auto* key : {"MenuUIForm", "RewardUIForm", "AchievementNotifyUIForm"}) {
+        ExpectEverythingFits(game, open(key));
     }
 }
 
