@@ -25,14 +25,12 @@ foreach(font Lato-Black.ttf Mplus1-ExtraBold.otf NanumSquareRoundB.ttf)
 endforeach()
 
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${asset_sources}/art/* ${PROJECT_SOURCE_DIR}/tools/*.py)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/bake_art.py)
-  find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
-  add_custom_command(OUTPUT ${VANTOR_BAKED_ASSETS}/art/atlas.json
-    COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake_art.py ${asset_sources}/art ${VANTOR_BAKED_ASSETS}/art
-    COMMAND ${CMAKE_COMMAND} -E touch ${VANTOR_BAKED_ASSETS}/art/atlas.json
-    DEPENDS ${art_sources}
-    COMMENT "Baking the art")
-  list(APPEND baked_files ${VANTOR_BAKED_ASSETS}/art/atlas.json)
-endif()
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+add_custom_command(OUTPUT ${VANTOR_BAKED_ASSETS}/art/atlas.json
+  COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake_art.py ${asset_sources}/art ${VANTOR_BAKED_ASSETS}/art
+  COMMAND ${CMAKE_COMMAND} -E touch ${VANTOR_BAKED_ASSETS}/art/atlas.json
+  DEPENDS ${art_sources}
+  COMMENT "Baking the art")
+list(APPEND baked_files ${VANTOR_BAKED_ASSETS}/art/atlas.json)
 
 add_custom_target(assets DEPENDS ${baked_files})
