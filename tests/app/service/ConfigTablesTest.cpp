@@ -11,9 +11,11 @@
 namespace Main {
 namespace {
 
-/// Keys of pictures and clips are the only texts of the tables that look like "folder/name".
+/// Keys of pictures and clips are the only texts of the tables that look like "folder/name"; the paths of scene
+/// objects begin with a capital.
 bool IsAssetKey(const std::string& text) {
-    return text.find('/') != std::string::npos && text.find_first_of(" :.") == std::string::npos && text.front() != '/';
+    return text.find('/') != std::string::npos && text.find_first_of(" :.") == std::string::npos &&
+           std::islower(text.front());
 }
 
 template <class Config, class Type>
