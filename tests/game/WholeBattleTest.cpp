@@ -1,6 +1,7 @@
 // The robot plays by pointer alone; its watch fails these tests on a lost, doubled or unseen card, and on a stall.
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "progress/model/ISettingsInfo.h"
 #include "progress/model/IStatisticInfo.h"
 #include "rules/round/IBattleInfo.h"
 #include "support/BattleTest.h"
@@ -32,6 +33,13 @@ TEST_P(RulesTest, ARoundIsPlayedToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(, RulesTest, testing::Values("ffffff", "fttfft", "tfftff", "tttttt"),
                          [](const auto& info) { return info.param; });
+
+TEST_F(WholeBattleTest, ARoundIsPlayedWithTheLeftHand) {
+    LaunchAsVeteran("tttttt");
+    GetModel<ISettingsInfo>()->IsLeftHand().Set(true);
+    robot.PlayRounds(1);
+    EXPECT_EQ(GetModel<IStatisticInfo>()->TotalRound().Get(), 1);
+}
 
 TEST_F(WholeBattleTest, AFirstLaunchLeadsThroughTheRulesPagesAndABattleToTheNext) {
     game.Launch();

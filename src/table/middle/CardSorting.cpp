@@ -21,7 +21,9 @@ CardList CardSorting::SortedHand(EUnit unit) {
 }
 
 Task<> CardSorting::SortHandCards(EUnit unit, CardPlayableInfo playableInfo, HandLayout layout) {
-    co_await SortHandCardsTween(unit, playableInfo, layout);
+    const Sequence pass = SortHandCardsTween(unit, playableInfo, layout);
+    if (layout.duration == 0) pass.Complete();  // Also while a popup has stopped the clock.
+    co_await pass;
     co_await Delay(100ms);
 }
 

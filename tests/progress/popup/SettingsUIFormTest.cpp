@@ -3,6 +3,8 @@
 #include "engine/platform/Desktop.h"
 #include "progress/model/ISettingsInfo.h"
 #include "progress/popup/SettingsUIForm.h"
+#include "table/card/ICardSystem.h"
+#include "table/card/ViewCard.h"
 
 namespace Main {
 namespace {
@@ -22,7 +24,8 @@ protected:
         return {settings.IsMusicOn().Get(), settings.IsSoundOn().Get(), settings.IsLeftHand().Get()};
     }
     static bool MusicPlays() { return SoundSources::Instance().BGMSource().IsPlaying(); }
-    static bool RedLiesLeftOfBlue() { return PointOn(Red(_1)).x < PointOn(Blue(_9)).x; }
+    static float XOf(const Card& card) { return GetSystem<ICardSystem>()->GetCard(card.Id())->Owner().Position().x; }
+    static bool RedLiesLeftOfBlue() { return XOf(Red(_1)) < XOf(Blue(_9)); }
 
     void Open() {
         Press(TopElement("Menu/MenuButton"));
@@ -41,9 +44,9 @@ TEST_F(SettingsUIFormTest, SwitchesActAtOnceAndOnlyTheCloseButtonSavesThem) {
     };
 
     switchAll();
+    EXPECT_NE(RedLiesLeftOfBlue(), redWasLeft);  // Behind the popup, with the clock stopped.
     PressBack();
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_NE(RedLiesLeftOfBlue(), redWasLeft);
     KillAndResume();
     EXPECT_THAT(Settings(), ElementsAre(true, true, false));
 
