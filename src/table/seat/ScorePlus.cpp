@@ -3,6 +3,7 @@
 #include "SimpleFramework/common/SceneObjectPool.h"
 #include "SimpleFramework/util/RandomUtils.h"
 #include "app/form/Kit.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
@@ -14,13 +15,17 @@ constexpr int WildScore = 50;
 /// The speed that a label tends to.
 constexpr Vec2 Falling{0, -0.8F};
 constexpr float TimeUnit = 0.5F;
-constexpr float FadeTime = 0.3F;
+constexpr float FadeTime = 0.5F;
 
 void BuildScorePlus(Builder label) {
-    // Above the point that moves, which starts on the badge and would hide its count.
-    auto& text = label.Child("Value").At(0, 76).Add<RichText>("", 36, Color::Hex(0xffe27a));
+    // The figure rises off the point that drifts, to make room for the next card's. It starts above the badge's count.
+    Clip rise;
+    rise["Value"]
+        .Y({{0, 64}, {0.45, 230}, {1, 280, EEase::OutQuad}})
+        .Scale({{0, 0.6}, {0.12, 1, EEase::OutBack}, {0.4, 1}, {1, 0.6}});
+    auto& text = label.Child("Value").Add<RichText>("", 36, Color::Hex(0xffe27a));
     text.effects = {.outlineColor = Kit::Palette::Ink, .outlineWidth = 0.13F};
-    label.With<ScorePlus>(text);
+    label.With<ScorePlus>(text).With<Animation>(rise, EAutoPlay::OnEnable);
 }
 
 const Template ScorePlusTemplate{"ScorePlus", BuildScorePlus};
