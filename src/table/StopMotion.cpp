@@ -17,6 +17,10 @@ void KillTweens(const SceneObject& object) {
 void StopMotion(SceneObject& root) {
     root.CancelTasks();  // First, because killing a tween resumes whatever awaits it.
     KillTweens(root);
+    PutOutParticles(root);
+}
+
+void PutOutParticles(SceneObject& root) {
     for (auto* particles : root.GetAllInChildren<ParticleSystem>()) {
         particles->Stop();
         particles->Clear();

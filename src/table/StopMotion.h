@@ -9,4 +9,7 @@ namespace Main {
 /// targets one of those objects or components where it stands, and puts out their particles. Clips play on.
 void StopMotion(SceneObject& root);
 
+/// Stops every particle system at and below `root`, and takes its particles off the screen.
+void PutOutParticles(SceneObject& root);
+
 }  // namespace Main

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/service/AppState.h"
+#include "engine/scene/Builder.h"
 #include "engine/scene/Screen.h"
 
 namespace Main::TableLayout {
@@ -19,9 +20,17 @@ inline constexpr std::array Heads{Vec2{-442, -390}, Vec2{-440, 390}, Vec2{0, 685
 /// By seat.
 inline constexpr std::array Hands{Vec2{0, -680}, Vec2{-440, 100}, Vec2{0, 500}, Vec2{440, 100}};
 
+/// Of the menu and new-game buttons from the top corners of the screen.
+inline constexpr Vec2 CornerInset{80, 90};
+
 /// On a screen narrower than 9:16 the table shrinks about the centre by this much; only the human's hand does not.
 inline float Scale() {
     return Service<AppState>().resolutionWholeScale;
+}
+
+/// Puts a child of a form at a place of the table, with which it shrinks on a narrow screen.
+inline Builder OnTable(Builder object, Vec2 place, float scale = 1) {
+    return object.At(place * Scale()).Scale(scale * Scale());
 }
 
 /// The width by which the top seat's hand and the reach of the human's scroll are measured.

@@ -36,7 +36,7 @@ private:
 void ShowRankChange(RankEndingItem& item, const UnitData& unit, int from, int to, int points) {
     item.SetItem(from, unit, 900 + points);
     item.ShowRankScore(points, Ratio);
-    item.SetRankScoreWorldPos(item.rankScore.image->Owner().Position() + Vec3(0, 0.5F, 0));
+    item.SetRankScoreWorldPos(item.rankScoreImage->Owner().Position() + Vec3(0, 0.5F, 0));
     Tweens::NewSequence(&item)
         .Append(item.RankScorePosAni(0.5F))
         .Append(item.ShowRankChange(to < from))

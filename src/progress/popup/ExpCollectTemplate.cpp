@@ -16,9 +16,9 @@ using enum EEase;
 using EffectKit::Burst;
 using EffectKit::Gold;
 using EffectKit::Light;
+using EffectKit::Night;
 using EffectKit::PaleGold;
 
-constexpr Color Night = Color::Hex(0x140f3c);
 constexpr Color DeepViolet = Kit::Purple.outline;
 
 /// The medal slams down in a flash of light, and its word and its worth follow.

@@ -50,7 +50,7 @@ bool IsBattleOver(const RoundOverInfo& info) {
 }
 
 void ReleaseTopButtons() {
-    if (const auto top = UIManager::Instance().TryGetUIForm<BattleTopUIForm>()) top->TopBtnInteractable(true);
+    if (const auto top = TopUIForm()) top->TopBtnInteractable(true);
 }
 
 void ClearHandScores() {

@@ -5,6 +5,7 @@
 #include "progress/popup/Celebration.h"
 #include "progress/popup/FinalUIForm.h"
 #include "progress/popup/FinishHint.h"
+#include "table/TableLayout.h"
 #include "table/effects/EffectKit.h"
 #include "tutorial/MoreFuncGuide.h"
 
@@ -22,6 +23,7 @@ constexpr float Floor = -250;
 
 struct Place {
     int number;
+    const char* head;
     float x;
     float headDiameter;
     /// When its step begins to rise, in seconds.
@@ -29,38 +31,39 @@ struct Place {
 };
 
 /// From the back to the front, which is also the order in which they are presented.
-constexpr std::array Places{Place{3, 250, 168, 0}, Place{2, -250, 168, 0.45}, Place{1, 0, 200, 1}};
+constexpr std::array Places{Place{3, "HeadBG3", 250, 168, 0}, Place{2, "HeadBG1", -250, 168, 0.45},
+                            Place{1, "HeadBG0", 0, 200, 1}};
 
 /// A step rises from the floor, and a head drops onto it in a shower of sparks. Returns the height of that head.
 float BuildPlace(Builder stage, Clip& clip, const Place& spec) {
     const std::string name = fmt::format("Place{}", spec.number);
-    const auto place = stage.Child(name).At(spec.x, Floor);
-    const auto step = Kit::Picture(place, "Step", fmt::format("result/podium_{}", spec.number)).Pivot(Anchor::Bottom);
-    const float y = step->Size().y + spec.headDiameter / 2 - 24;
+    const auto place = stage.Child(name).At(spec.x, 0);
+    const auto step =
+        Kit::Picture(place, "Step", fmt::format("result/podium_{}", spec.number)).Pivot(Anchor::Bottom).At(0, Floor);
+    const float y = Floor + step->Size().y + spec.headDiameter / 2 - 24;
     place.Child("Sparks", {120, 120}).At(0, y).With<ParticleSystem>(Burst(16, 200, {Gold, PaleGold, Color::White}));
-    Kit::Head(place, "Head", spec.headDiameter).At(0, y);
+    Kit::Head(stage, spec.head, spec.headDiameter).At(spec.x, y);
 
     const float drop = spec.start + 0.25F;
     clip[name + "/Step"].ScaleXY({{spec.start, {1, 0}}, {spec.start + 0.35F, {1, 1}, OutBack}});
-    clip[name + "/Head"].Y({{drop, y + 200}, {drop + 0.55F, y, OutBounce}}).Alpha({{drop, 0}, {drop + 0.12F, 1}});
+    clip[spec.head].Y({{drop, y + 200}, {drop + 0.55F, y, OutBounce}}).Alpha({{drop, 0}, {drop + 0.12F, 1}});
     clip[name + "/Sparks"].PlayParticles(drop + 0.2F);
     return y;
 }
 
 void BuildWinnersHonours(Builder stage, Clip& clip, float headY) {
-    const auto winner = stage.Find("Place1");
-    Kit::Picture(winner, "Wreath", "result/wreath", {330, 295}).At(0, headY + 22)->SetSiblingIndex(1);
-    Kit::Picture(winner, "Crown", "result/crown");
-    Light(winner, "Wave", "fx/shockwave", {760, 760}, PaleGold).At(0, headY);
+    Kit::Picture(stage.Find("Place1"), "Wreath", "result/wreath", {330, 295}).At(0, headY + 22)->SetSiblingIndex(1);
+    Kit::Picture(stage, "Crown", "result/crown");
+    Light(stage, "Wave", "fx/shockwave", {760, 760}, PaleGold).At(0, headY);
 
     constexpr float Crowning = 2.1F;
     const float crownY = headY + 140;
     clip["Place1/Wreath"].Scale({{1.65, 0}, {2, 1, OutBack}});
-    clip["Place1/Crown"]
+    clip["Crown"]
         .Y({{1.85, crownY + 110}, {Crowning, crownY - 10, InQuad}, {2.3, crownY, OutQuad}})
         .Turn({{1.85, 40}, {2.4, 0, OutBack}})
         .Alpha({{1.85, 0}, {1.95, 1}});
-    clip["Place1/Wave"].Scale({{Crowning, 0}, {2.7, 1, OutCubic}}).Alpha({{Crowning, 1}, {2.7, 0}});
+    clip["Wave"].Scale({{Crowning, 0}, {2.7, 1, OutCubic}}).Alpha({{Crowning, 1}, {2.7, 0}});
     clip["Place1/Sparks"].PlayParticles(Crowning);
     clip["Lights/Halo"].Scale({{1.4, 0}, {2.2, 1, OutCubic}});
 }
@@ -75,7 +78,7 @@ Builder BuildLights(Builder stage) {
             .At(side * 250, Floor);
         sweep[name].Turn({{0, side * -12}, {2, side * 20, InOutSine}, {4, side * -12, InOutSine}});
     }
-    Kit::Picture(lights, "Floor", "kit/fade", {820, 210}, Color::Hex(0x140f3c)).Pivot(Anchor::Top).At(0, Floor + 6);
+    Kit::Picture(lights, "Floor", "kit/fade", {820, 210}, EffectKit::Night).Pivot(Anchor::Top).At(0, Floor + 6);
     return lights.With<Animation>(sweep.Loop().Unscaled(), EAutoPlay::OnEnable);
 }
 
@@ -86,12 +89,13 @@ void BuildStage(Builder board) {
     Clip clip;
     float headY = 0;
     for (const Place& place : Places) headY = BuildPlace(stage, clip, place);
-    Celebration::Halo(lights, "Halo", 860).At(0, Floor + headY);
+    Celebration::Halo(lights, "Halo", 860).At(0, headY);
     BuildWinnersHonours(stage, clip, headY);
 
     const Color outline = Kit::Purple.outline;
     Kit::Label(stage, "FinalWords", {760, 100}, 76).OneLine().Outlined(outline).Tint(Gold).At(0, -322);
-    Kit::Label(stage, "FinalRank", {760, 64}, Kit::FontSize::Heading).OneLine().Outlined(outline).At(0, -406);
+    const auto rank = stage.Child("FinalRank").At(0, -406);
+    Kit::Label(rank, "Text (RTX)", {760, 64}, Kit::FontSize::Heading).OneLine().Outlined(outline);
     clip["FinalWords"].Scale({{2.5, 1.6}, {2.8, 1, OutBack}});
 
     clip.Sample(*stage, 0);
@@ -106,7 +110,7 @@ void BuildFinal(Builder form) {
     Kit::Button(board, "NextGame", Kit::Green, {520, 136}).Text("PlayAgain").At(0, -576);
 
     // The two round buttons lie exactly over their twins on the table.
-    constexpr Vec2 Inset{80, 90};
+    constexpr Vec2 Inset = TableLayout::CornerInset;
     Kit::TableButton(form.Child("Menu").Anchor(Anchor::TopLeft).At(Inset.x, -Inset.y), "MenuButton", "icon/menu");
     Celebration::Rain(form, "ColorRibbonEffect");
     Celebration::Cannons(form, "ColorRibbonEffect3D");

@@ -13,10 +13,12 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/model/IAppInfo.h"
 #include "progress/model/IStatisticInfo.h"
 #include "progress/popup/FinishHint.h"
+#include "progress/popup/Interstitial.h"
 #include "progress/popup/RatingUIForm.h"
 #include "progress/popup/SeatHead.h"
 #include "rules/definition/Events.h"
@@ -56,14 +58,15 @@ bool IsRatingDue(IAppInfo& app, IStatisticInfo& statistics) {
 
 ElementTable FinalUIForm::Elements() const {
     return {
-        {CG_Board, "Board", Kind<CanvasGroup>},
+        {CG_Board, "", Kind<CanvasGroup>},
+        {CG_Panel, "Board", Kind<CanvasGroup>},
         {BTN_Menu, "Menu/MenuButton", Kind<Button>},
         {ANN_Platform, "Board/CenterGrid", Kind<Animation>},
         {RTX_FinalWords, "Board/CenterGrid/FinalWords", Kind<RichText>},
-        {RTX_FinalRankWords, "Board/CenterGrid/FinalRank", Kind<RichText>},
-        {RT_RankHead0, "Board/CenterGrid/Place1/Head", Kind<SceneObject>},
-        {RT_RankHead1, "Board/CenterGrid/Place2/Head", Kind<SceneObject>},
-        {RT_RankHead2, "Board/CenterGrid/Place3/Head", Kind<SceneObject>},
+        {RTX_FinalRankWords, "Board/CenterGrid/FinalRank/Text (RTX)", Kind<RichText>},
+        {IMG_RankHeadBG0, "Board/CenterGrid/HeadBG0", Kind<Image>},
+        {IMG_RankHeadBG1, "Board/CenterGrid/HeadBG1", Kind<Image>},
+        {IMG_RankHeadBG2, "Board/CenterGrid/HeadBG3", Kind<Image>},
         {CS_FinishHint, "Board/FinishHint", Kind<FinishHint>},
         {BTN_NextGame, "Board/NextGame", Kind<Button>},
         {PS_RibbonEffect, "ColorRibbonEffect", Kind<ParticleSystem>},
@@ -85,15 +88,15 @@ void FinalUIForm::BeforePopup() {
     for (const auto id : {RTX_FinalWords, RTX_FinalRankWords}) GetElement<RichText>(id)->SetAlpha(0);
 
     OnClick(BTN_NextGame, [this] { NewGameClick().Forget(); });
-    OnClick(BTN_Menu, PauseForSettings);
-    OnClick(BTN_NewGame, [] { PauseFor("RuleSettingsUIForm"); });
+    OnClick(BTN_Menu, OnMenuClick);
+    OnClick(BTN_NewGame, OnNewGameClick);
     SetButtonsInteractable(false);
 }
 
 void FinalUIForm::SetRankHead(EUnit unit, int rank) {
-    constexpr std::array Heads{RT_RankHead0, RT_RankHead1, RT_RankHead2};
+    constexpr std::array Heads{IMG_RankHeadBG0, IMG_RankHeadBG1, IMG_RankHeadBG2};
     if (rank < PodiumPlaces) {
-        ShowSeatHead(*GetElement<SceneObject>(Heads[rank]), unit);
+        ShowSeatHead(GetElement<Image>(Heads[rank])->Owner(), unit);
     } else {
         const int total = GetModel<IRoundInfo>()->PreScore()->Items().at(UnitExt::Index(unit));
         GetElement<FinishHint>(CS_FinishHint)->ShowReached(unit, total);
@@ -141,7 +144,7 @@ Task<bool> FinalUIForm::CheckAndGuide() {
 }
 
 Task<> FinalUIForm::MakeWayForGuide() {
-    CanvasGroup& board = *GetElement<CanvasGroup>(CG_Board);
+    CanvasGroup& board = *GetElement<CanvasGroup>(CG_Panel);
     const SceneObject& guide = GetElement<MoreFuncGuide>(CS_MoreGuide_MoreFuncGuide)->Owner();
     co_await Tweens::Fade(board, 0, GiveWaySeconds).SetEase(EEase::InQuad);
     co_await WaitUntil(*this, [&guide] { return !guide.IsActiveSelf(); });
@@ -162,10 +165,9 @@ void FinalUIForm::CheckAndOpenRate() const {
 
 Task<> FinalUIForm::NewGameClick() {
     if (!ActOnce()) co_return;
-    auto* analytics = GetSystem<IAppDataCollectSystem>();
-    analytics->GameResult(playerRank);
+    GetSystem<IAppDataCollectSystem>()->GameResult(playerRank);
     soundSystem->StopSoundEffect(ESoundType::AwardRibbon);
-    if (co_await GetSystem<IADSystem>()->ShowInterAd()) analytics->InterAdSuccess(EInterAdPos::game_end);
+    co_await ShowInterstitial(EInterAdPos::game_end);
     CloseSelf().Forget();
     SendEvent<BattleControllerEvents::BattleContinue>();
 }
@@ -176,8 +178,9 @@ Task<bool> FinalUIForm::OnExit() {
 
 Task<> FinalUIForm::OnClose() {
     // The rule settings close this popup too, and the clock is stopped then.
-    uiFormCanvas->interactable = false;
-    const Tween fade = Tweens::Fade(*uiFormCanvas, 0, CloseSeconds).SetUnscaled();
+    CanvasGroup& board = *GetElement<CanvasGroup>(CG_Board);
+    board.interactable = false;
+    const Tween fade = Tweens::Fade(board, 0, CloseSeconds).SetUnscaled();
     co_await animationUtility->AniAwaiter(fade, EAnimationGroup::Battle::Battle_Deal);
 }
 

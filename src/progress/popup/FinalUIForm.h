@@ -13,13 +13,14 @@ class FinalUIForm final : public BasePopupUIForm<FinalUIForm> {
 public:
     enum class EElement {
         CG_Board,
+        CG_Panel,
         BTN_Menu,
         ANN_Platform,
         RTX_FinalWords,
         RTX_FinalRankWords,
-        RT_RankHead0,
-        RT_RankHead1,
-        RT_RankHead2,
+        IMG_RankHeadBG0,
+        IMG_RankHeadBG1,
+        IMG_RankHeadBG2,
         CS_FinishHint,
         BTN_NextGame,
         PS_RibbonEffect,

@@ -32,6 +32,18 @@ const std::vector<VirtualAvatar>& Photos() {
     return GetSystem<IVirtualSystem>()->GetPhotoConfig().photos;
 }
 
+IStatisticInfo& Statistics() {
+    return *GetModel<IStatisticInfo>();
+}
+
+bool HasPlayed() {
+    return Statistics().TotalGame().Get() > 0;
+}
+
+float PerGame(int total) {
+    return static_cast<float>(total) / static_cast<float>(Statistics().TotalGame().Get());
+}
+
 }  // namespace
 
 ElementTable PersonalInformationUIForm::Elements() const {
@@ -63,13 +75,10 @@ ElementTable PersonalInformationUIForm::Elements() const {
 }
 
 void PersonalInformationUIForm::BeforePopup() {
-    using enum EAnimationGroup::PersonalInfo;
-    const auto wire = [this](EElement opener, DetailPanel panel) {
-        OnClick(opener, [this, panel] { ShowPanel(panel, true); });
-        OnClick(panel.mask, [this, panel] { ShowPanel(panel, false); });
-    };
-    wire(BTN_HeadEditor, {BTN_HeadMask, RT_Head, PersonalInfo_HeadDetail});
-    wire(BTN_Title, {BTN_TitleDetailMask, RT_TitleDetail, PersonalInfo_TitleDetail});
+    OnClick(BTN_HeadEditor, [this] { OpenHeads(); });
+    OnClick(BTN_HeadMask, [this] { CloseHeads(); });
+    OnClick(BTN_Title, [this] { OpenTitles(); });
+    OnClick(BTN_TitleDetailMask, [this] { CloseTitles(); });
     OnClick(BTN_Close, [this] { Close(); });
     OnClick(BTN_NameEditor, [this] { OnChangeName(); });
     GetElement<InputField>(CS_ChangeName_RTX_InputField)->onEndEdit.Connect(*this, [this](const std::string& name) {
@@ -77,8 +86,7 @@ void PersonalInformationUIForm::BeforePopup() {
     });
 
     GetElement<RichText>(RTX_TitleValue)->SetText(EnumName(GetModel<IExpInfo>()->SelectedTitle().Get()));
-    auto* statistics = GetModel<IStatisticInfo>();
-    for (auto* count : {&statistics->TotalRound(), &statistics->TotalGame()}) {
+    for (auto* count : {&Statistics().TotalRound(), &Statistics().TotalGame()}) {
         count->RegisterWithInitValue(*this, [this](int) { UpdateAllStat(); });
     }
     GenerateAllAvatars();
@@ -91,23 +99,40 @@ Task<bool> PersonalInformationUIForm::OnExit() {
 }
 
 void PersonalInformationUIForm::UpdateAllStat() {
-    auto& statistics = *GetModel<IStatisticInfo>();
-    const int games = statistics.TotalGame().Get();
-    const int won = statistics.WinGame().Get();
-    const int rounds = statistics.TotalRound().Get();
-    const int lowest = statistics.MinimumScore().Get();
-    const bool hasPlayed = games > 0;
-    const auto perGame = [games](int total) { return static_cast<float>(total) / static_cast<float>(games); };
-    const auto show = [this](EElement id, const std::string& text) { GetElement<RichText>(id)->SetText(text); };
+    UpdateGameCompleteStat();
+    UpdateRoundCompleteStat();
+    UpdateScoreStat();
+    UpdateWinStreak();
+    UpdateRoundPerGame();
+}
 
-    show(RTX_GameWon, hasPlayed ? Format("{0} ({1:F2}%)", won, perGame(won) * 100) : "0(-)");
-    show(RTX_GameLost, std::to_string(hasPlayed ? games - won : 0));
-    show(RTX_RoundComplete, std::to_string(rounds));
-    show(RTX_LowScore, hasPlayed && lowest >= 0 ? std::to_string(lowest) : "-");
-    show(RTX_AverageScroe, hasPlayed ? Format("{0:F2}", perGame(statistics.TotalScore().Get())) : "-");
-    show(RTX_LongestWinningStreak, std::to_string(statistics.LongestWinningStreak().Get()));
-    show(RTX_MostRound, std::to_string(hasPlayed ? statistics.MaxRounds().Get() : 0));
-    show(RTX_AverageRound, hasPlayed ? Format("{0:F2}", perGame(rounds)) : "0");
+void PersonalInformationUIForm::UpdateGameCompleteStat() {
+    const int won = Statistics().WinGame().Get();
+    ShowStat(RTX_GameWon, HasPlayed() ? Format("{0} ({1:F2}%)", won, PerGame(won) * 100) : "0(-)");
+    ShowStat(RTX_GameLost, std::to_string(HasPlayed() ? Statistics().TotalGame().Get() - won : 0));
+}
+
+void PersonalInformationUIForm::UpdateRoundCompleteStat() {
+    ShowStat(RTX_RoundComplete, std::to_string(Statistics().TotalRound().Get()));
+}
+
+void PersonalInformationUIForm::UpdateScoreStat() {
+    const int lowest = Statistics().MinimumScore().Get();
+    ShowStat(RTX_LowScore, HasPlayed() && lowest >= 0 ? std::to_string(lowest) : "-");
+    ShowStat(RTX_AverageScroe, HasPlayed() ? Format("{0:F2}", PerGame(Statistics().TotalScore().Get())) : "-");
+}
+
+void PersonalInformationUIForm::UpdateWinStreak() {
+    ShowStat(RTX_LongestWinningStreak, std::to_string(Statistics().LongestWinningStreak().Get()));
+}
+
+void PersonalInformationUIForm::UpdateRoundPerGame() {
+    ShowStat(RTX_MostRound, std::to_string(HasPlayed() ? Statistics().MaxRounds().Get() : 0));
+    ShowStat(RTX_AverageRound, HasPlayed() ? Format("{0:F2}", PerGame(Statistics().TotalRound().Get())) : "0");
+}
+
+void PersonalInformationUIForm::ShowStat(EElement label, const std::string& text) {
+    GetElement<RichText>(label)->SetText(text);
 }
 
 void PersonalInformationUIForm::GenerateAllAvatars() {

@@ -55,17 +55,32 @@ private:
         EElement board;
         EAnimationGroup::PersonalInfo group;
     };
+    static constexpr DetailPanel HeadPanel{BTN_HeadMask, RT_Head,
+                                           EAnimationGroup::PersonalInfo::PersonalInfo_HeadDetail};
+    static constexpr DetailPanel TitlePanel{BTN_TitleDetailMask, RT_TitleDetail,
+                                            EAnimationGroup::PersonalInfo::PersonalInfo_TitleDetail};
 
     ElementTable Elements() const override;
     void BeforePopup() override;
     Task<bool> OnExit() override;
 
     void UpdateAllStat();
+    void UpdateGameCompleteStat();
+    void UpdateRoundCompleteStat();
+    void UpdateScoreStat();
+    void UpdateWinStreak();
+    void UpdateRoundPerGame();
+    void ShowStat(EElement label, const std::string& text);
+
     void GenerateAllAvatars();
     void ChooseAvatar(int photoId);
     void GenerateAllTitles();
     void OnChangeName();
     void OnNameChanged(const std::string& newName);
+    void OpenHeads() { ShowPanel(HeadPanel, true); }
+    void CloseHeads() { ShowPanel(HeadPanel, false); }
+    void OpenTitles() { ShowPanel(TitlePanel, true); }
+    void CloseTitles() { ShowPanel(TitlePanel, false); }
     void ShowPanel(const DetailPanel& panel, bool isOpen);
     void Close();
 

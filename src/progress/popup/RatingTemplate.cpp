@@ -32,7 +32,8 @@ Builder BuildFace(Builder panel) {
 
 Builder BuildStarButtons(Builder panel) {
     constexpr float Spacing = 144;
-    const auto stars = panel.Child("Stars").With<CanvasGroup>();
+    const auto stars = panel.Child("Stars");
+    stars.Add<CanvasGroup>().interactable = false;  // Until they have been shown off.
     for (int i = 0; i < RatingUIForm::StarCount; ++i) {
         const auto star = Kit::Picture(stars, fmt::format("Star_{}", i + 1), "result/star_empty", Vec2(140));
         star.At(Spacing * FromMiddle(i), 0).With<Button>();
@@ -52,7 +53,7 @@ void BuildRating(Builder form) {
     Kit::Picture(panel, "DivideImage", "kit/divider", {720, 6}).At(0, -95);
     const auto buttons = panel.Child("BtnGroup").At(0, -290);
     Kit::Button(buttons, "FeedBackBtn", Kit::Green, {540, 128}).Text("Feedback").At(0, 88);
-    Kit::Button(buttons, "NotNowAndCanelBtn", Kit::Grey, {540, 128}).At(0, -68);
+    Kit::Button(buttons, "NotNowAndCanelBtn", Kit::Grey, {540, 128}).At(0, -68).Label()->SetName("NotNowText");
 }
 
 /// An arch of stars that pop up one after the other.
@@ -74,10 +75,11 @@ Builder BuildStarArch(Builder board) {
 
 void BuildReview(Builder form) {
     AddForm<ReviewUIForm>(form, {EUIOpenType::Over});
-    const auto board = Kit::Panel(form, "Board", {820, 740}).Title("RateUs").Closable();
+    const auto board = Kit::Panel(form, "Board", {820, 740}).Title("RateUs");
     BuildStarArch(board).At(0, 160);
     Kit::Label(board, "Request", {720, 190}, Kit::FontSize::Heading).Text("ReviewText").At(0, -40);
     Kit::Button(board, "GreenBtn", Kit::Green, {440, 136}).Text("Submit").At(0, -230);
+    Kit::CloseButtonOver(form, board);
 }
 
 const Template RatingTemplate{"RatingUIForm", BuildRating};

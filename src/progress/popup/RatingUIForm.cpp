@@ -16,6 +16,7 @@ namespace Main {
 namespace {
 
 // The stars pop up one by one, pulse together and fade. In seconds.
+constexpr float ShowStart = 0.3F;
 constexpr float FirstPop = 0.4F;
 constexpr float PopStep = 0.05F;
 constexpr float PulseStart = 1.15F;
@@ -45,32 +46,35 @@ ElementTable RatingUIForm::Elements() const {
         {CG_StarGroup, "Panel/Stars", Kind<CanvasGroup>},
         {GO_Prompt, "Panel/Prompt", Kind<SceneObject>},
         {BTN_Cancel, "Panel/BtnGroup/NotNowAndCanelBtn", Kind<Button>},
-        {TXT_Cancel, "Panel/BtnGroup/NotNowAndCanelBtn/Text", Kind<Text>},
+        {TXT_Cancel, "Panel/BtnGroup/NotNowAndCanelBtn/NotNowText", Kind<Text>},
         {BTN_FeedBack, "Panel/BtnGroup/FeedBackBtn", Kind<Button>},
         {IMG_DivideImage, "Panel/DivideImage", Kind<Image>},
     };
 }
 
-SceneObject& RatingUIForm::Star(int index) const {
-    return GetElement<CanvasGroup>(CG_StarGroup)->Owner().Child(index);
+Button& RatingUIForm::GetStarBtn(int index) const {
+    return *GetElement<CanvasGroup>(CG_StarGroup)->Owner().Child(index).Get<Button>();
 }
 
-Image& RatingUIForm::FullStar(int index) const {
-    return Builder(Star(index)).Find("FullStar_1").Get<Image>();
+Image& RatingUIForm::GetStarImg(int index) const {
+    return Builder(GetStarBtn(index).Owner()).Find("FullStar_1").Get<Image>();
 }
 
 void RatingUIForm::BeforePopup() {
     for (int index = 0; index < StarCount; ++index) {
-        FullStar(index).SetEnabled(false);
-        Builder(Star(index)).Get<Button>().onClick.Connect(*this, [this, index] {
-            stars = index + 1;
-            UpdateUI();
-        });
+        GetStarImg(index).SetEnabled(false);
+        GetStarBtn(index).onClick.Connect(*this, CreateStarBtnListener(index));
     }
     OfferFeedback(false);
     OnClick(BTN_FeedBack, [this] { ShowFeedback(); });
     OnClick(BTN_Cancel, [this] { NotNow(); });
-    AllowChoice(false);
+}
+
+std::function<void()> RatingUIForm::CreateStarBtnListener(int index) {
+    return [this, index] {
+        stars = index + 1;
+        UpdateUI();
+    };
 }
 
 void RatingUIForm::AfterPopup() {
@@ -80,17 +84,18 @@ void RatingUIForm::AfterPopup() {
 
 Task<> RatingUIForm::PlayStarAnim() {
     const auto show = Tweens::NewSequence(this).AppendInterval(FirstPop);
+    show.InsertCallback(ShowStart, [this] { AllowChoice(false); });
     for (int index = 0; index < StarCount; ++index) {
-        FullStar(index).SetEnabled(true);
-        FullStar(index).Owner().SetLocalScale(0);
-        show.Append(Pop(FullStar(index).Owner()));
+        GetStarImg(index).SetEnabled(true);
+        GetStarImg(index).Owner().SetLocalScale(0);
+        show.Append(Pop(GetStarImg(index).Owner()));
     }
-    for (int index = 0; index < StarCount; ++index) show.Insert(PulseStart, PulseAndFade(FullStar(index)));
+    for (int index = 0; index < StarCount; ++index) show.Insert(PulseStart, PulseAndFade(GetStarImg(index)));
     co_await show.SetUnscaled();
 
     for (int index = 0; index < StarCount; ++index) {
-        FullStar(index).SetColor(Color::White);
-        FullStar(index).SetEnabled(false);
+        GetStarImg(index).SetColor(Color::White);
+        GetStarImg(index).SetEnabled(false);
     }
     AllowChoice(true);
 }
@@ -101,7 +106,7 @@ void RatingUIForm::AllowChoice(bool isAllowed) {
 }
 
 void RatingUIForm::UpdateUI() {
-    for (int index = 0; index < StarCount; ++index) FullStar(index).SetEnabled(index < stars);
+    for (int index = 0; index < StarCount; ++index) GetStarImg(index).SetEnabled(index < stars);
     if (stars == StarCount) {
         ToRate();
     } else {

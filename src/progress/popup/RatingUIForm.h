@@ -1,6 +1,7 @@
 // Asks a winning player for stars. Five lead to the store page; fewer offer a mail to the makers.
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "progress/popup/BasePopupUIForm.h"
 
 namespace Main {
@@ -27,8 +28,10 @@ private:
     void AfterPopup() override;
 
     // By index, from 0.
-    SceneObject& Star(int index) const;
-    Image& FullStar(int index) const;
+    Button& GetStarBtn(int index) const;
+    /// The filled star.
+    Image& GetStarImg(int index) const;
+    std::function<void()> CreateStarBtnListener(int index);
 
     /// Shows the player what five stars look like, and then lets them choose.
     Task<> PlayStarAnim();

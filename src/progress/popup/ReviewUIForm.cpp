@@ -19,14 +19,18 @@ void Submit() {
 
 ElementTable ReviewUIForm::Elements() const {
     return {
-        {BTN_Close, "Board/Close", Kind<Button>},
+        {BTN_Close, "Close", Kind<Button>},
         {BTN_Submit, "Board/GreenBtn", Kind<Button>},
     };
 }
 
 void ReviewUIForm::BeforePopup() {
-    OnClick(BTN_Close, [this] { CloseSelf().Forget(); });
+    OnClick(BTN_Close, [this] { Close(); });
     OnClick(BTN_Submit, Submit);
+}
+
+void ReviewUIForm::Close() {
+    CloseSelf().Forget();
 }
 
 }  // namespace Main

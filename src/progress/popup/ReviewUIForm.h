@@ -14,6 +14,8 @@ private:
 
     ElementTable Elements() const override;
     void BeforePopup() override;
+
+    void Close();
 };
 
 }  // namespace Main

@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "progress/popup/ExpCollectUIForm.h"
 #include "progress/popup/FinishHint.h"
+#include "progress/popup/Interstitial.h"
 #include "progress/popup/Standings.h"
 #include "rules/definition/Events.h"
 #include "rules/round/IBattleInfo.h"
-#include "services/analytics/IAppDataCollectSystem.h"
 
 namespace Main {
 
@@ -68,8 +68,8 @@ Task<> RoundOverUIForm::Confirm() {
     if (!ActOnce()) co_return;
     if (isBattleOver) {
         SendEvent(UIEvents::UpdateUIInteractable{false});  // Until the final popup has presented its podium.
-    } else if (co_await GetSystem<IADSystem>()->ShowInterAd()) {
-        GetSystem<IAppDataCollectSystem>()->InterAdSuccess(EInterAdPos::round_end);
+    } else {
+        co_await ShowInterstitial(EInterAdPos::round_end);
     }
     SendEvent(BattleControllerEvents::RoundContinue{isBattleOver, expValue});
     UIManager::Instance().TryCloseUIForm<ExpCollectUIForm>().Forget();

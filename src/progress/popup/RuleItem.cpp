@@ -10,9 +10,13 @@
 namespace Main {
 
 void RuleItem::OnAwake() {
-    Rule().RegisterWithInitValue(*this, [this](bool isOn) { SetItemState(isOn); });
+    RegisterEvent();
     itemBtn->onClick.Connect(*this, [this] { OnItemClick(); });
     info->onClick.Connect(*this, [this] { OnInfoClick(); });
+}
+
+void RuleItem::RegisterEvent() {
+    following = Rule().RegisterWithInitValue([this](bool isOn) { SetItemState(isOn); });
 }
 
 Observable<bool>& RuleItem::Rule() const {

@@ -31,6 +31,10 @@ public:
 
 private:
     void OnAwake() override;
+    void OnDestroy() override { UnregisterEvent(); }
+
+    void RegisterEvent();
+    void UnregisterEvent() { following = {}; }
 
     Observable<bool>& Rule() const;
     void SetItemState(bool isOn);
@@ -38,6 +42,7 @@ private:
     void OnInfoClick() const;
 
     ECustomRuleType type;
+    Subscription following;
 };
 
 }  // namespace Main

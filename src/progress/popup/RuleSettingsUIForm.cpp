@@ -7,11 +7,11 @@
 #include "progress/model/IAppInfo.h"
 #include "progress/popup/ArchiveConfirmUIForm.h"
 #include "progress/popup/FinalUIForm.h"
+#include "progress/popup/Interstitial.h"
 #include "progress/popup/RuleInfoDetail.h"
 #include "rules/definition/Events.h"
 #include "rules/round/IBattleInfo.h"
 #include "rules/round/IBattleRuleInfo.h"
-#include "services/analytics/IAppDataCollectSystem.h"
 
 namespace Main {
 namespace {
@@ -161,9 +161,7 @@ Task<> RuleSettingsUIForm::Play() {
 Task<> RuleSettingsUIForm::PrepareNewGame() {
     GetModel<IAppInfo>()->HasNewGamed().Set(true);
     GetUtility<IPersistenceUtility>()->Save();
-    if (co_await GetSystem<IADSystem>()->ShowInterAd()) {
-        GetSystem<IAppDataCollectSystem>()->InterAdSuccess(EInterAdPos::new_game);
-    }
+    return ShowInterstitial(EInterAdPos::new_game);
 }
 
 }  // namespace Main

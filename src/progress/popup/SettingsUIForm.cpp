@@ -11,6 +11,7 @@
 #include "progress/popup/PersonalInformationUIForm.h"
 #include "progress/popup/ReviewUIForm.h"
 #include "services/platform/IPlatformUtility.h"
+#include "table/form/BattleForms.h"
 #include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
@@ -28,14 +29,29 @@ void SwitchSound(bool isOn) {
 
 void SwitchLeftHand(bool isOn) {
     GetModel<ISettingsInfo>()->IsLeftHand().Set(isOn);
-    if (const auto table = UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>()) {
-        table->SortHandCards(EUnit::_0, CardPlayableInfo::None, {.duration = 0}).Forget();
+    if (const auto table = MiddleUIForm()) {
+        table->SortHandCards(UnitExt::Human, CardPlayableInfo::None, {.duration = 0}).Forget();
     }
 }
 
-template <class Popup>
-void Open() {
-    UIManager::Instance().OpenUIForm<Popup>();
+void PersonalInfo() {
+    UIManager::Instance().OpenUIForm<PersonalInformationUIForm>();
+}
+
+void HowToPlay() {
+    UIManager::Instance().OpenUIForm<GameRuleUIForm>();
+}
+
+void BasicRule() {
+    UIManager::Instance().OpenUIForm<BasicRuleUIForm>();
+}
+
+void Evaluate() {
+    UIManager::Instance().OpenUIForm<ReviewUIForm>();
+}
+
+void PrivacyPolicy() {
+    GetUtility<IPlatformUtility>()->Privacy();
 }
 
 }  // namespace
@@ -58,11 +74,11 @@ ElementTable SettingsUIForm::Elements() const {
 void SettingsUIForm::BeforePopup() {
     InitSettings();
     OnClick(BTN_Close, [this] { CloseSettings(); });
-    OnClick(BTN_PersonalInfo, Open<PersonalInformationUIForm>);
-    OnClick(BTN_HowToPlayEnter, Open<GameRuleUIForm>);
-    OnClick(BTN_BasicRulesEnter, Open<BasicRuleUIForm>);
-    OnClick(BTN_EvaluateEnter, Open<ReviewUIForm>);
-    OnClick(BTN_PrivacyPolicyEnter, [] { GetUtility<IPlatformUtility>()->Privacy(); });
+    OnClick(BTN_PersonalInfo, PersonalInfo);
+    OnClick(BTN_HowToPlayEnter, HowToPlay);
+    OnClick(BTN_BasicRulesEnter, BasicRule);
+    OnClick(BTN_EvaluateEnter, Evaluate);
+    OnClick(BTN_PrivacyPolicyEnter, PrivacyPolicy);
 }
 
 void SettingsUIForm::InitSettings() {

@@ -31,8 +31,11 @@ RoundOverItem& BuildRow(Builder grid, int index) {
     const auto row = Kit::Row(grid, fmt::format("PenaltyItem{}", index), RowSize).At(0, RowY(index));
     auto& item = row.Add<RoundOverItem>();
     item.bg = row.Get<Image>();
-    item.self = {Sprite::Find("kit/row_highlight"), Sprite::Find("kit/avatar_frame_gold"), Sprite::Find("kit/pill")};
-    item.other = {Sprite::Find("kit/row"), Sprite::Find("kit/avatar_frame"), Sprite::Find("kit/pill")};
+    item.bgSefl = Sprite::Find("kit/row_highlight");
+    item.bgOther = Sprite::Find("kit/row");
+    item.headSelf = Sprite::Find("kit/avatar_frame_gold");
+    item.headOther = Sprite::Find("kit/avatar_frame");
+    item.scoreSelf = item.scoreOther = Sprite::Find("kit/pill");
 
     const auto player = row.Child("Player").At(-212, 0);
     item.headBg = Kit::Picture(player, "BG", "kit/avatar_frame", Vec2(132)).Get<Image>();

@@ -1,20 +1,16 @@
 #include "table/card/CardSystemImpl.h"
 
-#include "SimpleFramework/ui/UIManager.h"
 #include "app/service/IResourcesSystem.h"
 #include "engine/core/Delay.h"
 #include "rules/pile/IPileInfo.h"
 #include "rules/pile/IPileSystem.h"
 #include "rules/round/IRoundSystem.h"
 #include "table/card/ViewCard.h"
+#include "table/form/BattleForms.h"
 #include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 namespace {
-
-BattleMiddleUIForm* FindTableForm() {
-    return UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>().Get();
-}
 
 CardList RoundDeck() {
     return GetSystem<IRoundSystem>()->Main().AllRoundCards();
@@ -28,7 +24,7 @@ Task<> CardSystemImpl::InitCards() {
     IPileSystem& piles = *GetSystem<IPileSystem>();
     piles.Clear();
     co_await LoadTemplate();
-    if (!FindTableForm()) co_return;  // The scene was left meanwhile.
+    if (!MiddleUIForm()) co_return;  // The scene was left meanwhile.
     for (const Card& card : RoundDeck()) {
         CreateViewCard(card, EPileType::DrawPile);
         piles.AddDraw(card);
@@ -39,7 +35,7 @@ Task<> CardSystemImpl::InitCards() {
 Task<> CardSystemImpl::LoadCards() {
     DestroyViews();
     co_await LoadTemplate();
-    if (!FindTableForm()) co_return;  // The scene was left meanwhile.
+    if (!MiddleUIForm()) co_return;  // The scene was left meanwhile.
 
     IPileInfo& piles = *GetModel<IPileInfo>();
     for (const Card& card : piles.DrawPile().Get()) CreateViewCard(card, EPileType::DrawPile);
@@ -95,7 +91,7 @@ void CardSystemImpl::ChangeBlackSuit(ESuit suit, int id) {
 }
 
 Task<> CardSystemImpl::RoundOverCollectCards() {
-    auto* form = FindTableForm();
+    const auto form = MiddleUIForm();
     return form ? form->RoundOverCollectCards() : Task<>();
 }
 
@@ -106,7 +102,7 @@ Task<> CardSystemImpl::LoadTemplate() {
 }
 
 ViewCard& CardSystemImpl::CreateViewCard(const Card& card, EPileType pileType, EUnit unit) {
-    auto* form = FindTableForm();
+    const auto form = MiddleUIForm();
     if (!form || !cardTemplate) throw std::logic_error("there is no table yet for the view of " + card.Key());
     if (!card.IsNotNull()) throw std::invalid_argument("only a real card has a view");
 

@@ -1,5 +1,6 @@
 #include "table/effects/CardEffects.h"
 
+#include "app/form/Kit.h"
 #include "app/service/ISoundSystem.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Tweens.h"
@@ -26,7 +27,12 @@ constexpr std::array<std::string_view, UnitExt::Count> ArrowPictures{"fx/point_d
 
 /// Yellow and green figures are too light for a white rim, red and blue ones too dark for a dark rim.
 Color RimColor(ESuit suit) {
-    return suit == ESuit::Orange || suit == ESuit::Green ? Color::Hex(0x1b2140) : Color::White;
+    return suit == ESuit::Orange || suit == ESuit::Green ? Kit::Palette::Ink : Color::White;
+}
+
+void Dress(const CardEffects::Banner& banner, ESuit suit) {
+    for (const auto& light : banner.lights) light->SetColor(EffectKit::Paint(suit));
+    for (const auto& icon : banner.icons) icon->SetSprite(EffectKit::Variant(banner.picture, suit));
 }
 
 /// Shows the seat's arrow, and returns the tween in which its head icon grows.
@@ -47,7 +53,8 @@ Tween Unmark(const CardEffects::SeatMarks& seat) {
 
 Task<> CardEffects::PlayPass(ESuit suit, std::vector<EUnit> passUnits) {
     IconSet(suit);
-    PlayBanner(pass, suit);
+    PassSet(suit);
+    pass.clip->Play();
     co_await Delay(BannerTime);
     co_await PassIconAnim(passUnits);
     HideAllIcon();
@@ -55,22 +62,23 @@ Task<> CardEffects::PlayPass(ESuit suit, std::vector<EUnit> passUnits) {
 
 Task<> CardEffects::PlayPlus2(ESuit suit, int plusNum) {
     IconSet(suit);
-    PlusSet(plusNum);
-    PlayBanner(plus2, suit);
+    Plus2Set(suit, plusNum);
+    plus2.clip->Play();
     co_await Delay(BannerTime);
     HideAllIcon();
 }
 
 Task<> CardEffects::PlayPlusIcon(EUnit plusUnit, ESuit suit, int plusNum) {
     IconSet(suit);
-    PlusSet(plusNum);
+    Plus2Set(suit, plusNum);
     co_await PlusIconAnim(plusUnit);
     HideAllIcon();
 }
 
 Task<> CardEffects::PlayFlip(EUnit /*curUnit*/, ESuit suit) {
     IconSet(suit);
-    PlayBanner(flip, suit);
+    FlipSet(suit);
+    flip.clip->Play();
     co_await Delay(FlipBannerTime);
 }
 
@@ -138,7 +146,16 @@ void CardEffects::IconSet(ESuit suit) {
     }
 }
 
-void CardEffects::PlusSet(int plusNum) {
+void CardEffects::PassSet(ESuit suit) const {
+    Dress(pass, suit);
+}
+
+void CardEffects::FlipSet(ESuit suit) const {
+    Dress(flip, suit);
+}
+
+void CardEffects::Plus2Set(ESuit suit, int plusNum) const {
+    Dress(plus2, suit);
     for (const auto& seat : seats) seat.cardPlus->SetText(Format("+{0}", plusNum));
 }
 
@@ -146,12 +163,6 @@ void CardEffects::HideAllIcon() {
     for (const auto& seat : seats) {
         for (auto* mark : seat.root->Children()) mark->SetActive(false);
     }
-}
-
-void CardEffects::PlayBanner(const Banner& banner, ESuit suit) {
-    for (const auto& light : banner.lights) light->SetColor(EffectKit::Paint(suit));
-    for (const auto& icon : banner.icons) icon->SetSprite(EffectKit::Variant(banner.picture, suit));
-    banner.clip->Play();
 }
 
 Tween CardEffects::PassIconAnim(std::span<const EUnit> passUnits) {

@@ -82,9 +82,10 @@ public:
 private:
     SeatMarks& Seat(EUnit unit);
     void IconSet(ESuit suit);
-    void PlusSet(int plusNum);
+    void PassSet(ESuit suit) const;
+    void FlipSet(ESuit suit) const;
+    void Plus2Set(ESuit suit, int plusNum) const;
     void HideAllIcon();
-    void PlayBanner(const Banner& banner, ESuit suit);
     Tween PassIconAnim(std::span<const EUnit> passUnits);
     Tween PlusIconAnim(EUnit plusUnit);
     /// None while the table is scaled to nothing.

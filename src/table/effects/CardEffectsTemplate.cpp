@@ -12,7 +12,6 @@ namespace {
 using enum EEase;
 using namespace EffectKit;
 
-constexpr Color Night = Color::Hex(0x14112e);
 constexpr Color Flame = Color::Hex(0xff7a2a);
 constexpr Vec2 BannerCentre{0, 105};
 /// Wider than the widest screen.

@@ -6,16 +6,14 @@
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "rules/definition/Constants.h"
+#include "table/StopMotion.h"
 
 namespace Main::EffectKit {
-namespace {
 
 std::size_t ColorIndex(ESuit suit) {
     if (!SuitExt::IsColor(suit)) throw std::out_of_range(fmt::format("suit: {} is no colour", suit));
     return static_cast<std::size_t>(suit);
 }
-
-}  // namespace
 
 Color Paint(ESuit suit) {
     constexpr std::array Paints{Color::Hex(0xff5a52), Color::Hex(0xffcb38), Color::Hex(0x35d07c), Color::Hex(0x3c9cff)};
@@ -54,10 +52,7 @@ ParticleSettings Burst(int count, float reach, std::vector<Color> colors) {
 void SkipToEnd(Animation& effect) {
     effect.Stop();
     effect.GetClip().Sample(effect.Owner(), effect.GetClip().Length());
-    for (auto* particles : effect.Owner().GetAllInChildren<ParticleSystem>()) {
-        particles->Stop();
-        particles->Clear();
-    }
+    PutOutParticles(effect.Owner());
 }
 
 }  // namespace Main::EffectKit

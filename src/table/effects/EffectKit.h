@@ -16,9 +16,13 @@ namespace Main::EffectKit {
 
 inline constexpr Color Gold = Color::Hex(0xffc94d);
 inline constexpr Color PaleGold = Color::Hex(0xfff1b8);
+/// The shade against which an effect stands out.
+inline constexpr Color Night = Color::Hex(0x141035);
 
-// These three throw for a suit that is no colour.
-/// The paint of a colour's lights, sparks and wheel segment.
+// These four throw for a suit that is no colour.
+
+/// The place of a colour in a table of the four.
+std::size_t ColorIndex(ESuit suit);  /// The paint of a colour's lights, sparks and wheel segment.
 Color Paint(ESuit suit);
 /// The colour in which words and figures about a colour are written.
 Color WordColor(ESuit suit);

@@ -8,9 +8,21 @@
 #include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
+namespace {
+
+void PauseFor(const std::string& popup) {
+    Time::SetScale(0);
+    UIManager::Instance().OpenUIForm(popup);
+}
+
+}  // namespace
 
 Ref<BattleMiddleUIForm> MiddleUIForm() {
     return UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>();
+}
+
+Ref<BattleTopUIForm> TopUIForm() {
+    return UIManager::Instance().TryGetUIForm<BattleTopUIForm>();
 }
 
 Task<> GiveWayUnlessBattleForm(IUIForm& form, FormType covering) {
@@ -20,14 +32,17 @@ Task<> GiveWayUnlessBattleForm(IUIForm& form, FormType covering) {
     return {};
 }
 
-void PauseFor(const std::string& popup) {
-    Time::SetScale(0);
-    UIManager::Instance().OpenUIForm(popup);
-}
-
-void PauseForSettings() {
+void OnMenuClick() {
     const ERoundState state = GetModel<IRoundInfo>()->CurrentState().Get();
     if (state != ERoundState::Shuffle && state != ERoundState::Deal) PauseFor("SettingsUIForm");
+}
+
+void OnNewGameClick() {
+    PauseFor("RuleSettingsUIForm");
+}
+
+void OnRankListClick() {
+    PauseFor("RankListUIForm");
 }
 
 }  // namespace Main

@@ -17,14 +17,10 @@ namespace {
 
 using enum EEase;
 using namespace EffectKit;
-
-/// Puts a child of the form at a place of the table, with which it shrinks on a narrow screen.
-Builder OnTable(Builder object, Vec2 place) {
-    return object.At(place * TableLayout::Scale()).Scale(TableLayout::Scale());
-}
+using TableLayout::OnTable;
 
 void BuildCornerButtons(Builder form) {
-    constexpr Vec2 Inset{80, 90};
+    constexpr Vec2 Inset = TableLayout::CornerInset;
     constexpr float Spacing = 130;
     Kit::TableButton(form.Child("Menu").Anchor(Anchor::TopLeft).At(Inset.x, -Inset.y), "MenuButton", "icon/menu");
     Kit::TableButton(form, "CurrentScore", "icon/standings").Anchor(Anchor::TopRight).At(-Inset.x - Spacing, -Inset.y);
@@ -65,15 +61,14 @@ void BuildOne(Builder form) {
     call.With<Animation>(clip);
 }
 
+/// It comes to rest above the discard pile, clear of the penalty cards and of the counter of a plus card.
 void BuildToast(Builder form) {
-    const auto toast = Kit::Picture(form, "OnePenalty", "kit/panel_dark", {860, 170}).With<CanvasGroup>(0.F);
-    toast.Pivot(Anchor::Bottom).Scale(TableLayout::Scale());  // Above the penalty cards as they are drawn.
-    Kit::Picture(toast, "Sign", "table/one_burst", {234, 182}).At(-315, 4).Turn(8);
-    Kit::Label(toast, "Words", {580, 124}, Kit::FontSize::Heading)
-        .Text("MissedOne")
-        .OneLine()
-        .Tint(Color::White)
-        .At(100, 0);
+    constexpr float RestY = 362;
+    const float anchorY = RestY * TableLayout::Scale() - BattleTopUIForm::ToastShownY;
+    const auto toast = Kit::Picture(form, "OnePenalty", "kit/panel_dark", {700, 136}).With<CanvasGroup>(0.F);
+    toast.Anchor({0.5F, 0.5F + anchorY / Screen::Height}).Scale(TableLayout::Scale());
+    Kit::Picture(toast, "Sign", "table/one_burst", {198, 154}).At(-250, 4).Turn(8);
+    Kit::Label(toast, "Words", {470, 104}, 44).Text("MissedOne").Tint(Color::White).At(88, 0);
 }
 
 /// The overlay takes no touches: the player answers a hint by doing what it says.

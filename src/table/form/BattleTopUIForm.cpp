@@ -64,14 +64,14 @@ ElementTable BattleTopUIForm::Elements() const {
 void BattleTopUIForm::AfterInitialize() {
     BaseControllerUIForm::AfterInitialize();
     SetConfirmUsable(false);
-    OnClick(BTN_Menu, PauseForSettings);
-    OnClick(BTN_NewGame, [] { PauseFor("RuleSettingsUIForm"); });
-    OnClick(BTN_RankList, [] { PauseFor("RankListUIForm"); });
+    OnClick(BTN_Menu, OnMenuClick);
+    OnClick(BTN_NewGame, OnNewGameClick);
+    OnClick(BTN_RankList, OnRankListClick);
     OnClick(BTN_Cancel, [this] { OnCancelClick(); });
     OnClick(BTN_Confirm, [this] { OnConfirmClick(); });
     OnClick(BTN_One, [this] { OnOneClick(); });
     OnClick(BTN_Hint, [this] { Hint(); });
-    GetModel<IBattleRuleInfo>()->NeedCallOne().RegisterWithInitValue(*this, [this](bool on) { Show(BTN_One, on); });
+    GetModel<IBattleRuleInfo>()->NeedCallOne().RegisterWithInitValue(*this, [this](bool on) { NeedCallOneChange(on); });
 }
 
 Task<> BattleTopUIForm::OnCover(FormType other) {
@@ -127,6 +127,10 @@ void BattleTopUIForm::OnCancelClick() {
     if (!std::exchange(isConfirmCancelClicked, true)) SendEvent<BattleControllerEvents::CancelPlayDrawCard>();
 }
 
+void BattleTopUIForm::NeedCallOneChange(bool isNeeded) {
+    Show(BTN_One, isNeeded);
+}
+
 void BattleTopUIForm::OnOneClick() {
     const auto& round = Round();
     if (round.CurrentUnit() == UnitExt::Human && !round.CurrentEnv().isOneCalled &&
@@ -172,20 +176,17 @@ void BattleTopUIForm::ShowOnePenalty() {
 }
 
 Task<> BattleTopUIForm::RunOnePenalty() {
-    constexpr float HiddenY = -200;
-    constexpr float ShownY = -150;
-
     isHinting = true;
     auto& toast = *GetElement<SceneObject>(RT_OnePenalty);
     auto& group = *GetElement<CanvasGroup>(CG_OnePenalty);
-    toast.SetAnchoredPosition({0, HiddenY});
+    toast.SetAnchoredPosition({0, ToastHiddenY});
     group.SetAlpha(0);
     const auto sequence = Tweens::NewSequence(&group)
                               .Append(Tweens::Fade(group, 1, 0.3F))
-                              .Join(Tweens::AnchorMoveY(toast, ShownY, 0.3F))
+                              .Join(Tweens::AnchorMoveY(toast, ToastShownY, 0.3F))
                               .AppendInterval(1.5F)
                               .Append(Tweens::Fade(group, 0, 0.5F))
-                              .Join(Tweens::AnchorMoveY(toast, HiddenY, 0.5F));
+                              .Join(Tweens::AnchorMoveY(toast, ToastHiddenY, 0.5F));
     co_await animationUtility->AniAwaiter(sequence, EAnimationGroup::Battle::Battle_Deal);
     isHinting = false;
 }

@@ -32,6 +32,10 @@ public:
         IMG_DrawCardArrow,
     };
 
+    // The missed-ONE toast moves between these heights over its anchor.
+    static constexpr float ToastHiddenY = -200;
+    static constexpr float ToastShownY = -150;
+
     void AfterInitialize() override;
     /// Gives way to any screen that is not a battle form.
     Task<> OnCover(FormType other) override;
@@ -72,6 +76,7 @@ private:
 
     void OnConfirmClick();
     void OnCancelClick();
+    void NeedCallOneChange(bool isNeeded);
     void OnOneClick();
     void Hint();
 

@@ -21,15 +21,11 @@ namespace Main {
 namespace {
 
 using TableLayout::CardSize;
+using TableLayout::OnTable;
 
 constexpr float DrawPileScale = 0.62F;
 constexpr float DiscardPileScale = 0.9F;
 constexpr float ComputerHandScale = 0.45F;
-
-/// A child of the form at a place of the table's layout, which shrinks with it on a narrow screen.
-Builder OnTable(Builder form, std::string name, Vec2 place, float scale = 1) {
-    return form.Child(std::move(name)).At(place * TableLayout::Scale()).Scale(scale * TableLayout::Scale());
-}
 
 void BuildDrawPile(Builder root, Table& table) {
     const auto onPile = [&](std::string name) {
@@ -68,7 +64,7 @@ Seat BuildComputerSeat(Builder form, EUnit unit) {
     const Vec2 rest{ScoreReveal::HandPilePosY[index], 0};
     const Vec2 origin = TableLayout::Hands[index] - rest;
 
-    const auto seat = OnTable(form, fmt::format("Unit{}", index), origin);
+    const auto seat = OnTable(form.Child(fmt::format("Unit{}", index)), origin);
     seat.Child("OneEffect").At(rest).Turn(HandTurns[index]).Scale(ComputerHandScale);
     seat.Child("HandPile").At(rest).Turn(HandTurns[index]).Scale(ComputerHandScale);
     seat.Child("TableCard").At(TableLayout::Heads[index] - origin);
@@ -101,15 +97,15 @@ void BuildBattleMiddle(Builder form) {
     AddForm<BattleMiddleUIForm>(form, {EUIOpenType::Cover});
     auto& table = form.Add<Table>();
 
-    BuildDrawPile(OnTable(form, "DrawPileRoot", {0, 0}), table);
-    table.discardPile = *OnTable(form, "DiscardPile", TableLayout::DiscardPile, DiscardPileScale)
+    BuildDrawPile(OnTable(form.Child("DrawPileRoot"), {0, 0}), table);
+    table.discardPile = *OnTable(form.Child("DiscardPile"), TableLayout::DiscardPile, DiscardPileScale)
                              .Size(CardSize)
                              .With<PileComponent>(EPileType::DiscardPile);
     table.waitingPile =
-        *OnTable(form, "WaitingPile", TableLayout::WaitingRow).With<PileComponent>(EPileType::WaitingPile);
+        *OnTable(form.Child("WaitingPile"), TableLayout::WaitingRow).With<PileComponent>(EPileType::WaitingPile);
     for (const EUnit unit : ComputerSeats) table.seats[UnitExt::Index(unit)] = BuildComputerSeat(form, unit);
     table.seats[0] = BuildHumanSeat(form);
-    BuildEffects(OnTable(form, "CardEffects", {0, 0}), table);
+    BuildEffects(OnTable(form.Child("CardEffects"), {0, 0}), table);
 
     auto& sorting = form.Add<CardSorting>(table, *table.seats[0].handPile->Get<HandScroll>());
     form.With<DealAnimations>(table).With<TurnAnimations>(table, sorting);

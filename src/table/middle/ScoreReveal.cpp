@@ -30,7 +30,7 @@ bool IsSideSeat(EUnit unit) {
 }  // namespace
 
 Task<> ScoreReveal::RoundOverUnitScoreAnim() {
-    for (const Seat& seat : table.seats) seat.oneGlow->SetOneEffectActive(false);
+    table.CloseAllOneEffect();
     const Sequence reveal = TableTweenIds::Restart(TableTweenIds::Of(Battle_RoundOverUnitScore), *this);
 
     int mostCards = 0;

@@ -1,11 +1,11 @@
 #include "table/middle/SpecialCardEffects.h"
 
-#include "SimpleFramework/ui/UIManager.h"
 #include "app/service/ISoundSystem.h"
 #include "engine/core/Architecture.h"
 #include "rules/round/IGameEnvSystem.h"
 #include "rules/round/IRoundSystem.h"
 #include "table/effects/CardEffects.h"
+#include "table/form/BattleForms.h"
 #include "table/form/BattleTopUIForm.h"
 #include "table/middle/PlusAccumulate.h"
 #include "table/middle/Table.h"
@@ -23,7 +23,7 @@ ISoundSystem& Sound() {
 
 /// The top form with its buttons switched off, or null when it is not open.
 BattleTopUIForm* LockTopForm() {
-    auto* top = UIManager::Instance().TryGetUIForm<BattleTopUIForm>().Get();
+    auto* top = TopUIForm().Get();
     if (top) top->TopBtnInteractable(false);
     return top;
 }

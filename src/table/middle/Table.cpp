@@ -63,4 +63,8 @@ void Table::ResetAllCardsDrawPile() const {
     });
 }
 
+void Table::CloseAllOneEffect() const {
+    for (const Seat& seat : seats) seat.oneGlow->SetOneEffectActive(false);
+}
+
 }  // namespace Main

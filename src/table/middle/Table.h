@@ -40,6 +40,8 @@ public:
     void AddToPile(ViewCard& view, EPileType pile, EUnit unit) const;
     /// Puts every view at the foot of the draw pile, face down, at once.
     void ResetAllCardsDrawPile() const;
+    /// Fades out the last-card glow of every seat.
+    void CloseAllOneEffect() const;
 };
 
 }  // namespace Main

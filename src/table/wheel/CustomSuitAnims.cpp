@@ -34,8 +34,7 @@ const ColorName& NameOf(ESuit suit) {
         {EWordSoundType::Green, "Green"},
         {EWordSoundType::Blue, "Blue"},
     }};
-    if (!SuitExt::IsColor(suit)) throw std::out_of_range(fmt::format("suit: {} is not on the wheel", suit));
-    return Names[static_cast<std::size_t>(suit)];
+    return Names[EffectKit::ColorIndex(suit)];
 }
 
 }  // namespace

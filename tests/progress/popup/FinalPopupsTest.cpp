@@ -54,18 +54,18 @@ TEST_F(FinalPopupsTest, ShowsThreeOnThePodiumAndTheLastWithItsTotal) {
     const Sprite gold = Sprite::Find("kit/avatar_frame_gold");
 
     OpenFinal(4);
-    EXPECT_EQ(PictureAt<FinalUIForm>("Board/CenterGrid/Place1/Head/Avatar"), avatar(EUnit::_3));
-    EXPECT_EQ(PictureAt<FinalUIForm>("Board/CenterGrid/Place2/Head/Avatar"), avatar(EUnit::_1));
+    EXPECT_EQ(PictureAt<FinalUIForm>("Board/CenterGrid/HeadBG0/Avatar"), avatar(EUnit::_3));
+    EXPECT_EQ(PictureAt<FinalUIForm>("Board/CenterGrid/HeadBG1/Avatar"), avatar(EUnit::_1));
     EXPECT_EQ(PictureAt<FinalUIForm>("Board/FinishHint/FinishCondition/HeadBG"), gold);
     EXPECT_THAT(Words<FinalUIForm>("Board/FinishHint/FinishCondition"), HasSubstr("230"));
     EXPECT_EQ(Words<FinalUIForm>("Board/CenterGrid/FinalWords"), "Better luck next time!");
     Close<FinalUIForm>();
 
     OpenFinal(3);
-    EXPECT_EQ(PictureAt<FinalUIForm>("Board/CenterGrid/Place3/Head"), gold);
-    EXPECT_NE(PictureAt<FinalUIForm>("Board/CenterGrid/Place1/Head"), gold);
+    EXPECT_EQ(PictureAt<FinalUIForm>("Board/CenterGrid/HeadBG3"), gold);
+    EXPECT_NE(PictureAt<FinalUIForm>("Board/CenterGrid/HeadBG0"), gold);
     EXPECT_EQ(Words<FinalUIForm>("Board/CenterGrid/FinalWords"), "On the podium!");
-    EXPECT_EQ(Words<FinalUIForm>("Board/CenterGrid/FinalRank"), "You finished #3");
+    EXPECT_EQ(Words<FinalUIForm>("Board/CenterGrid/FinalRank/Text (RTX)"), "You finished #3");
 }
 
 TEST_F(FinalPopupsTest, PlayAgainWaitsForThePodiumAndTheInterstitialAndActsOnce) {
@@ -210,7 +210,7 @@ TEST_F(FinalPopupsTest, AReviewOpensTheStoreAndEndsTheRatingPrompts) {
     Tap<ReviewUIForm>("Board/GreenBtn");
     game.Advance(FadeTime);
     EXPECT_THAT(links, ElementsAre(HasSubstr("/store/apps/details")));
-    Tap<ReviewUIForm>("Board/Close");
+    Tap<ReviewUIForm>("Close");
     game.Advance(FadeTime);
     EXPECT_FALSE(UI().HasUIForm<ReviewUIForm>());
 

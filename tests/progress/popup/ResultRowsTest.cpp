@@ -35,9 +35,9 @@ TEST_F(ResultRowsTest, TheBadgeTakesItsPlateFromTheMultipleOfTheRatio) {
           Case{10, 0, "blue", "<sprite=4/>10"}, Case{0, 10, "blue", ""}}) {
         auto& row = Make<RankEndingItem>();
         row.ShowRankScore(c.value, c.ratio);
-        EXPECT_EQ(row.rankScore.image->GetSprite(), Sprite::Find(std::string("kit/button_") + c.plate)) << c.value;
-        EXPECT_EQ(row.rankScore.text->GetText(), c.text);
-        EXPECT_EQ(row.rankScore.image->Owner().IsActiveSelf(), c.value != 0);
+        EXPECT_EQ(row.rankScoreImage->GetSprite(), Sprite::Find(std::string("kit/button_") + c.plate)) << c.value;
+        EXPECT_EQ(row.rankScoreText->GetText(), c.text);
+        EXPECT_EQ(row.rankScoreImage->Owner().IsActiveSelf(), c.value != 0);
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(ResultRowsTest, ARankRowCountsOverToItsNewRankAndGainsOrLosesItsFrame) {
         game.Advance(0.6F);
         EXPECT_EQ(row.rankOrderTxt->GetText(), std::to_string(rank + 1));
         EXPECT_EQ(row.rankBG_Cur->GetAlpha(), frameAlpha);
-        EXPECT_FALSE(row.rankScore.image->Owner().Get<Canvas>());
+        EXPECT_FALSE(row.rankScoreImage->Owner().Get<Canvas>());
     }
 }
 

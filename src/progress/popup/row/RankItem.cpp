@@ -42,7 +42,7 @@ Tween RankEndingItem::UpdateRankScore(int /*preScore*/, int /*unitId*/, float du
 }
 
 void RankEndingItem::SetRankScoreWorldPos(Vec3 position) const {
-    rankScore.image->Owner().SetPosition(position);
+    rankScoreImage->Owner().SetPosition(position);
 }
 
 Vec3 RankEndingItem::ScoreWorldPos() const {
@@ -50,14 +50,14 @@ Vec3 RankEndingItem::ScoreWorldPos() const {
 }
 
 Tween RankEndingItem::RankScorePosAni(float duration) const {
-    SceneObject& badge = rankScore.image->Owner();
+    SceneObject& badge = rankScoreImage->Owner();
     return Tweens::LocalMoveY(badge, 0, duration).OnComplete([&badge] {
         if (auto* ownOrder = badge.Get<Canvas>()) badge.Remove(*ownOrder);
     });
 }
 
 Tween RankEndingItem::ClearRankScore(float duration) const {
-    return Tweens::Scale(rankScore.image->Owner(), 0, duration);
+    return Tweens::Scale(rankScoreImage->Owner(), 0, duration);
 }
 
 Tween RankEndingItem::ChangeLabel(int toRank) {

@@ -33,9 +33,9 @@ protected:
     int preRank = 0;
 };
 
-class RankEndingItem final : public RankItem {
+class RankEndingItem final : public RankItem, public RankScoreBadge {
 public:
-    void ShowRankScore(int value, int ratio) const { rankScore.Show(value, ratio); }
+    void ShowRankScore(int value, int ratio) const { ShowBadge(value, ratio); }
     /// Fades in the arrow, pointing up or down.
     Tween ShowRankChange(bool isUp) const;
     Tween ClearRankChangeArrow(float duration) const;
@@ -57,7 +57,6 @@ public:
     std::array<TextEffects, FramedRanks + 1> rankMat;
     /// The lettering of the number inside a frame, and without one.
     std::array<TextStyle, 2> rankAsset;
-    RankScoreBadge rankScore;
     Ref<Image> rankChangeImage;
     /// Euler angles of the arrow.
     Vec3 changeUp{0};

@@ -6,19 +6,19 @@
 
 namespace Main {
 
-void RankScoreBadge::Show(int value, int ratio) const {
+void RankScoreBadge::ShowBadge(int value, int ratio) const {
     if (value == 0) return;
-    const auto& [greatest, lesser, loss] = sprites;
+    const auto& [greatest, lesser, loss] = rankScoreSprites;
     const int multiple = ratio == 0 ? 0 : value / ratio;
     if (multiple == 4) {
-        image->SetSprite(greatest);
+        rankScoreImage->SetSprite(greatest);
     } else if (value < 0) {
-        image->SetSprite(loss);
+        rankScoreImage->SetSprite(loss);
     } else if (multiple == 2 || multiple == 3) {
-        image->SetSprite(lesser);
+        rankScoreImage->SetSprite(lesser);
     }
-    text->SetText(value > 0 ? fmt::format("<sprite={}/>{}", PlusSprite, value) : std::to_string(value));
-    image->Owner().SetActive(true);
+    rankScoreText->SetText(value > 0 ? fmt::format("<sprite={}/>{}", PlusSprite, value) : std::to_string(value));
+    rankScoreImage->Owner().SetActive(true);
 }
 
 }  // namespace Main

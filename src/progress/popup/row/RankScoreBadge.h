@@ -9,17 +9,18 @@
 
 namespace Main {
 
+/// A row that has the badge derives this.
 struct RankScoreBadge {
     /// The number of the plus sign among the text's sprites.
     static constexpr const char* PlusSprite = "4";
 
     /// Shows `value` on the plate for its multiple of `ratio`. A value of 0 shows nothing.
-    void Show(int value, int ratio) const;
+    void ShowBadge(int value, int ratio) const;
 
-    Ref<Image> image;
-    Ref<RichText> text;
+    Ref<Image> rankScoreImage;
+    Ref<RichText> rankScoreText;
     /// For the greatest gain, a lesser gain and a loss.
-    std::array<Sprite, 3> sprites;
+    std::array<Sprite, 3> rankScoreSprites;
 };
 
 }  // namespace Main

@@ -64,7 +64,7 @@ Tween ResultItem::ShowRankScore(int points, int ratio) const {
         show.Insert(0, Tweens::Scale(token->Owner(), 0, BadgeSeconds));
     }
     if (points == 0) return show;
-    rankScore.Show(points, ratio);
+    ShowBadge(points, ratio);
     return show.Append(Tweens::Scale(GetRankScore(), 1, BadgeSeconds));
 }
 

@@ -22,7 +22,7 @@ public:
     float posDelta = 40;
 };
 
-class ResultItem final : public ComponentController {
+class ResultItem final : public ComponentController, public RankScoreBadge {
 public:
     void SetPlayer(std::string_view playerName, Sprite headSprite, int preTotalPenalty, bool isPlayer) const;
     /// Shown as it is given.
@@ -31,7 +31,7 @@ public:
     Tween ShowRoundPenalty(bool isSTM, int heartPenalty, int spadePenalty, int curTotalPenalty) const;
     /// Shrinks the tokens away, and pops up the badge unless `points` is 0.
     Tween ShowRankScore(int points, int ratio) const;
-    SceneObject& GetRankScore() const { return rankScore.image->Owner(); }
+    SceneObject& GetRankScore() const { return rankScoreImage->Owner(); }
     /// Narrows or widens the row. The columns keep their shares of the width, and shrink a little.
     Tween ResetWidth(float targetWidth, float duration) const;
 
@@ -40,7 +40,6 @@ public:
     Ref<Image> head;
     Ref<RichText> unitName;
     Ref<RichText> score;
-    RankScoreBadge rankScore;
     Ref<ScoreToken> heartToken;
     Ref<ScoreToken> spadeToken;
     Ref<ScoreToken> stmToken;

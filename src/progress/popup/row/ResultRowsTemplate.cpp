@@ -36,13 +36,14 @@ Builder Strip(Builder row) {
     return row.Size(RowSize).With<Image>("kit/row");
 }
 
-RankScoreBadge BuildBadge(Builder parent) {
+void BuildBadge(Builder parent, RankScoreBadge& badge) {
     const auto plate = Kit::Picture(parent, "RankScore", "kit/button_blue", {136, 84}).Inactive();
     auto& text = Kit::Label(plate, "Text", {108, 50}, 38).OneLine().Outlined().At(0, 6).Graphic();
     text.NameSprite(RankScoreBadge::PlusSprite, Sprite::Find("icon/plus"));
-    return {plate.Get<Image>(),
-            text,
-            {Sprite::Find("kit/button_gold"), Sprite::Find("kit/button_green"), Sprite::Find("kit/button_red")}};
+    badge.rankScoreImage = plate.Get<Image>();
+    badge.rankScoreText = text;
+    badge.rankScoreSprites = {Sprite::Find("kit/button_gold"), Sprite::Find("kit/button_green"),
+                              Sprite::Find("kit/button_red")};
 }
 
 void BuildGameScoreItem(Builder row) {
@@ -86,7 +87,7 @@ void BuildRankEndingItem(Builder row) {
     const auto arrow = Kit::Picture(row, "Change", "result/level_up", {48, 56}, Color::White.WithAlpha(0));
     item.rankChangeImage = arrow.At(84, 0).Get<Image>();
     item.changeDown = {0, 0, 180};
-    item.rankScore = BuildBadge(row);
+    BuildBadge(row, item);
     row.Find("RankScore").At(ExtraX + 36, 0).With<Canvas>(FlyingBadgeOrder);
 }
 
@@ -112,7 +113,7 @@ void BuildResultItem(Builder row) {
     item.heartToken = BuildToken(extra, "Heart", "icon/heart", Kit::Palette::Red, -47);
     item.spadeToken = BuildToken(extra, "Spade", "icon/cards", Kit::Palette::Ink, 47);
     item.stmToken = BuildToken(extra, "STM", "icon/star", Kit::Palette::Violet, 0);
-    item.rankScore = BuildBadge(extra);
+    BuildBadge(extra, item);
     item.GetRankScore().SetLocalScale(0);
     for (const auto* column : {"Order", "Head", "Name", "Extra", "Score"})
         item.percentTrans.emplace_back(*row.Find(column));

@@ -15,11 +15,10 @@ void RoundOverItem::SetPlayer(EUnit unit, std::string_view /*playerName*/, int r
 }
 
 void RoundOverItem::UpdateImage(EUnit unit) {
-    const Look& look = unit == UnitExt::Human ? self : other;
-    bg->SetSprite(look.bg);
-    headBg->SetSprite(look.head);
-    roundScoreBg->SetSprite(look.score);
-    totalScoreBg->SetSprite(look.score);
+    const bool isHuman = unit == UnitExt::Human;
+    bg->SetSprite(isHuman ? bgSefl : bgOther);
+    headBg->SetSprite(isHuman ? headSelf : headOther);
+    for (const auto& plate : {roundScoreBg, totalScoreBg}) plate->SetSprite(isHuman ? scoreSelf : scoreOther);
 }
 
 Tween RoundOverItem::ShowRoundPenalty(int score) {

@@ -13,13 +13,6 @@ namespace Main {
 
 class RoundOverItem final : public Component {
 public:
-    /// The art that tells the human's row from the others.
-    struct Look {
-        Sprite bg;
-        Sprite head;
-        Sprite score;
-    };
-
     /// The name is not shown, and the avatar is the caller's to set.
     void SetPlayer(EUnit unit, std::string_view playerName, int roundScore, int preTotalScore);
     void UpdateImage(EUnit unit);
@@ -36,8 +29,13 @@ public:
     Ref<Image> totalScoreBg;
     /// The marker of the human's row.
     Ref<Image> isPlayer;
-    Look self;
-    Look other;
+    // The art that tells the human's row from the others.
+    Sprite bgSefl;
+    Sprite bgOther;
+    Sprite headSelf;
+    Sprite headOther;
+    Sprite scoreSelf;
+    Sprite scoreOther;
 
 private:
     int startScore = 0;
