@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 #include "progress/model/IPropertyInfo.h"
+#include "table/EffectComponents.h"
 #include "table/effects/Coin.h"
 #include "table/effects/Fireworks.h"
+#include "table/effects/ParticleHolders.h"
 #include "table/form/BattleFormsTest.h"
 
 namespace Main {
@@ -26,6 +28,32 @@ TEST_F(SmallEffectsTest, AFireworkScalesItsTemplateAndReportsEachEndOnce) {
         Advance(3);
     }
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(SmallEffectsTest, EachCueOfAClipStartsItsOwnParticles) {
+    const Builder effect = top->Owner().CreateChild("Effect");
+    const ParticleSettings steady{.rate = 60, .loop = true};
+    auto& first = effect.Child("First").Add<ParticleSystem>(steady);
+    auto& second = effect.Child("Second").Add<ParticleSystem>(steady);
+    effect.Find("Second").With<STMParticles>();
+    auto& hearts = effect.Add<HBEffectComponent>();
+    auto& spades = effect.Add<SpadeQNEffectComponent>();
+    auto& single = effect.Add<ParticleComponent>(second);
+    hearts.ps = spades.ps = first;
+    hearts.ps2 = spades.ps1 = second;
+
+    const std::pair<std::function<void()>, const ParticleSystem*> cues[] = {
+        {[&] { hearts.PlayHBEffect(); }, &first}, {[&] { hearts.PlayPs2(); }, &second},
+        {[&] { spades.PlaySpadeQN(); }, &first},  {[&] { spades.PlaySpadeQParticle(); }, &second},
+        {[&] { single.PlayPS(); }, &second},
+    };
+    for (const auto& [cue, started] : cues) {
+        cue();
+        Advance(0.1F);
+        EXPECT_FALSE(started->Particles().empty());
+        for (const auto* system : {&first, &second}) EXPECT_EQ(system->IsEmitting(), system == started);
+        hearts.StopEffect();
+    }
 }
 
 TEST_F(SmallEffectsTest, TheCoinCounterShowsTheTotalOfItsCreation) {
