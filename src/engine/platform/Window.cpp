@@ -39,7 +39,7 @@ std::runtime_error Failure(std::string_view what) {
 /// The largest 9:16 size that leaves room for a title bar.
 glm::ivec2 SizeToFitDesktop() {
     constexpr glm::ivec2 Shape{9, 16};
-    constexpr float ShareOfDesktop = 0.92F;
+    constexpr float ShareOfDesktop = 0.9F;
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const glm::ivec2 room = glm::ivec2(Vec2(desktop.w, desktop.h) * ShareOfDesktop) / Shape;

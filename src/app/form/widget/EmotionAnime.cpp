@@ -32,7 +32,7 @@ void EmotionAnime::PlayEmotionAnime() {
         emotionSeq.Append(Tweens::LocalRotate(*eyeLeft, {0, 0, tilt}, EyeSeconds))
             .Join(Tweens::LocalRotate(*eyeRight, {0, 0, -tilt}, EyeSeconds));
     }
-    emotionSeq.SetLoops(Tween::Forever).SetUnscaled();
+    emotionSeq.SetLoops(Tween::Forever);
 
     RandomStream chance(static_cast<std::uint64_t>(Time::FrameCount()));
     browSeq = Tweens::NewSequence(this);
@@ -42,7 +42,7 @@ void EmotionAnime::PlayEmotionAnime() {
             .Join(Shake(*handLeft, ShakeStrength, chance))
             .Join(Shake(*handRight, -ShakeStrength, chance));
     }
-    browSeq.SetLoops(Tween::Forever).SetUnscaled();
+    browSeq.SetLoops(Tween::Forever);
 }
 
 void EmotionAnime::StopEmotionAnime() {

@@ -20,7 +20,6 @@ public:
     Ref<SceneObject> browLeft;
     Ref<SceneObject> browRight;
 
-    /// Runs on unscaled time, since a popup holds the game's.
     void PlayEmotionAnime();
     /// Leaves the face in the pose that it has.
     void StopEmotionAnime();
