@@ -4,6 +4,9 @@
 #include "app/service/IResourcesSystem.h"
 #include "app/service/ISoundSystem.h"
 #include "engine/core/Architecture.h"
+#include "table/form/BattleBottomUIForm.h"
+#include "table/form/BattleTopUIForm.h"
+#include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
 
@@ -14,9 +17,9 @@ Task<> BattleScene::AfterEnter(SceneMachine&) {
 
 Task<> BattleScene::OnExit(SceneMachine& machine) {
     auto& forms = UIManager::Instance();
-    for (const char* key : {"BattleTopUIForm", "BattleMiddleUIForm", "BattleBottomUIForm"}) {
-        if (const auto form = forms.TryGetUIForm(key)) forms.CloseUIForm(*form).Forget();
-    }
+    forms.TryCloseUIForm<BattleTopUIForm>().Forget();
+    forms.TryCloseUIForm<BattleMiddleUIForm>().Forget();
+    forms.TryCloseUIForm<BattleBottomUIForm>().Forget();
     GetSystem<IResourcesSystem>()->ReleaseGroupResource(EResourceGroup::Battle);
     return BaseSceneState::OnExit(machine);
 }
