@@ -13,23 +13,32 @@ namespace Main::BindableJson {
 std::string ToText(const Json& json);
 Json Parse(std::string_view text);
 
-/// An element that serialises itself becomes one string that holds its own text.
+/// A value that serialises itself is stored as one string that holds its own text.
+struct CanSerializableJsonConverter {
+    static Json Write(const ICanSerializable& value) { return value.S(); }
+
+    /// Null gives a new, empty one.
+    template <std::derived_from<ICanSerializable> T>
+    static T Read(const Json& json) {
+        T value;
+        if (!json.is_null()) value.D(json.get_ref<const std::string&>());
+        return value;
+    }
+};
+
 template <class T>
 Json WriteElement(const T& element) {
     if constexpr (std::derived_from<T, ICanSerializable>) {
-        return element.S();
+        return CanSerializableJsonConverter::Write(element);
     } else {
         return element;
     }
 }
 
-/// Null in the place of an element that serialises itself gives a new, empty one.
 template <class T>
 T ReadElement(const Json& json) {
     if constexpr (std::derived_from<T, ICanSerializable>) {
-        T element;
-        if (!json.is_null()) element.D(json.get_ref<const std::string&>());
-        return element;
+        return CanSerializableJsonConverter::Read<T>(json);
     } else {
         return json.get<T>();
     }
@@ -49,5 +58,17 @@ std::vector<T> ReadArray(const Json& json) {
     for (const Json& element : json.get_ref<const Json::array_t&>()) elements.push_back(ReadElement<T>(element));
     return elements;
 }
+
+/// A stack, which is a vector whose last element is the top, is stored top first.
+template <class T>
+struct StackJsonConverter {
+    static Json Write(const std::vector<T>& stack) { return WriteArray(std::vector<T>(stack.rbegin(), stack.rend())); }
+
+    /// Throws on anything but an array.
+    static std::vector<T> Read(const Json& json) {
+        const auto topFirst = ReadArray<T>(json);
+        return {topFirst.rbegin(), topFirst.rend()};
+    }
+};
 
 }  // namespace Main::BindableJson

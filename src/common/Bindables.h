@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimpleFramework/util/CollectionUtils.h"
+#include "SimpleFramework/util/ReflectionUtils.h"
 #include "common/BindableJson.h"
 #include "engine/core/EnumNames.h"
 
@@ -49,9 +50,10 @@ public:
     friend bool operator==(const BindableContainer& a, const BindableContainer& b) {
         return &a == &b || (typeid(a) == typeid(b) && a.IsNull() && b.IsNull());
     }
+    std::size_t GetHashCode() const { return typeid(C).hash_code(); }
 
 protected:
-    static constexpr bool ChildBindable = std::derived_from<T, ICanChangeable>;
+    static constexpr bool ChildBindable = ReflectionUtils::IsImplementOfGeneric<T, ICanBindable>;
     /// An observable element reports its own changes, so it may be changed in place.
     using Element = std::conditional_t<ChildBindable, T&, const T&>;
 
@@ -204,12 +206,10 @@ public:
     }
 
 private:
-    Json Write() const override { return BindableJson::WriteArray(ToArray()); }
-    std::vector<T> Read(const Json& json) const override {
-        auto elements = BindableJson::ReadArray<T>(json);
-        std::ranges::reverse(elements);
-        return elements;
-    }
+    using Converter = BindableJson::StackJsonConverter<T>;
+
+    Json Write() const override { return Converter::Write(this->Items()); }
+    std::vector<T> Read(const Json& json) const override { return Converter::Read(json); }
     bool ReadsNull() const override { return false; }
 };
 

@@ -15,6 +15,8 @@ public:
     virtual ~ICanChangeable() = default;
     /// Calls `handle` on every change while the returned subscription lives.
     virtual Subscription RegisterChangeListener(std::function<void()> handle) = 0;
+    /// Ends a subscription early.
+    static void UnregisterChangeListener(Subscription& subscription) { subscription.Reset(); }
 };
 
 class ICanSerializable {

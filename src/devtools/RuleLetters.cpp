@@ -3,14 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/Architecture.h"
-#include "rules/round/IBattleRuleInfo.h"
+#include "services/analytics/RuleSwitches.h"
 
 namespace Main {
 
 void ApplyRuleLetters(std::string_view letters) {
-    auto& rules = *GetModel<IBattleRuleInfo>();
-    const std::array switches{&rules.AllowPlusAccumulate(),   &rules.AllowSameValue(),      &rules.NeedCallOne(),
-                              &rules.AllowDoubleDiscardAll(), &rules.AllowSameDiscardAll(), &rules.AllowPunch()};
+    const auto switches = RuleSwitches(*GetModel<IBattleRuleInfo>());
     if (letters.size() != switches.size() || letters.find_first_not_of("tf") != std::string_view::npos) {
         throw std::invalid_argument("The rules are six letters, each t or f, as in ttffff");
     }

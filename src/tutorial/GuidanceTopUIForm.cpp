@@ -133,18 +133,18 @@ void GuidanceTopUIForm::HideSupportText(float duration) const {
 }
 
 void GuidanceTopUIForm::PlayHand(Vec2 anchorPos, bool flip) const {
-    constexpr float RestAngle = -30;
-    constexpr float TapAngle = 5;
+    constexpr float HandRotStart = -30;
+    constexpr float HandRotEnd = 5;
     const float side = flip ? -1 : 1;
     SceneObject& hand = *GetElement<SceneObject>(RT_Hand);
     hand.SetAnchoredPosition(anchorPos + Vec2(side * handOffset.x, handOffset.y));
     hand.SetLocalScale({side, 1, 1});
-    hand.SetLocalEulerAngles({0, 0, side * RestAngle});
+    hand.SetLocalEulerAngles({0, 0, side * HandRotStart});
 
     Animate(Tweens::Fade(*GetElement<Image>(IMG_Hand), 1, Beat));
     Animate(Tweens::NewSequence(this)
-                .Append(Tweens::LocalRotate(hand, {0, 0, side * TapAngle}, Beat))
-                .Append(Tweens::LocalRotate(hand, {0, 0, side * RestAngle}, Beat))
+                .Append(Tweens::LocalRotate(hand, {0, 0, side * HandRotEnd}, Beat))
+                .Append(Tweens::LocalRotate(hand, {0, 0, side * HandRotStart}, Beat))
                 .SetLoops(Tween::Forever)
                 .SetDelay(Beat));
 }

@@ -91,7 +91,7 @@ TEST_F(PlatformServicesTest, AttributionComesFromTheNetworkUnlessARemoteFlagIsSe
     for (const auto& [settings, expected] : cases) {
         RelaunchWithOverride(settings);
         AttributionStatus status;
-        const auto initialising = status.InitializeAsync();
+        const auto initialising = status.IntitializeAsync();
         Step(2);
         EXPECT_EQ(initialising.Status(), ETaskStatus::Succeeded);
         status.PrintStatus();
@@ -107,9 +107,9 @@ TEST_F(PlatformServicesTest, AFailedFetchKeepsTheAttributionAndSkipsTheCallback)
     RelaunchWithOverride(R"({"attributionNetwork": "playio"})");
     ServiceHosts::Current().remoteConfig = std::make_unique<Offline>(IRemoteConfigClient::Flags{{"fromIAPAD", true}});
     AttributionStatus status;
-    status.UpdateAttributionDataAsync([] { ADD_FAILURE() << "nothing was activated"; }).Forget();
+    status.UpdateAttributioDataAsync([] { ADD_FAILURE() << "nothing was activated"; }).Forget();
     Step(2);
-    EXPECT_EQ(status.Platform(), "playio");
+    EXPECT_EQ(status.GetPlatform(), "playio");
     EXPECT_THAT(TakeErrors(), ElementsAre("FetchComplete was unsuccessful\nLastFetchStatus: Failure"));
 }
 

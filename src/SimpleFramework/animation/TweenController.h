@@ -63,7 +63,7 @@ private:
 };
 
 namespace PlayableControllerBuilder {
-/// A builder with the default settings.
+/// A builder with the default settings. It goes back to the pool with its handle, or at the handle's `Dispose`.
 inline Pooled<TweenControllerBuilder> TweenBuilder() {
     return {};
 }

@@ -1,6 +1,8 @@
 // A poolable link of a doubly linked chain.
 #pragma once
 
+#include <functional>
+
 #include "SimpleFramework/common/IReference.h"
 
 namespace SimpleFramework {
@@ -17,6 +19,7 @@ struct Node final : IReference {
         prev = next = nullptr;
     }
 
+    std::size_t GetHashCode() const { return std::hash<T>()(value); }
     friend bool operator==(const Node& a, const Node& b) { return a.value == b.value; }
 };
 

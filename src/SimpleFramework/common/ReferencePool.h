@@ -45,14 +45,17 @@ template <class T>
 class Pooled {
 public:
     Pooled() : pool(ReferencePool::Instance()), object(pool->Acquire<T>()) {}
-    ~Pooled() {
-        if (pool) pool->Release(object);
-    }
+    ~Pooled() { Dispose(); }
     Pooled(Pooled&&) noexcept = default;
     Pooled& operator=(Pooled&& other) noexcept {
         std::swap(pool, other.pool);
         std::swap(object, other.object);
         return *this;
+    }
+
+    /// Gives the object back now, and leaves the handle empty.
+    void Dispose() {
+        if (pool) pool->Release(std::exchange(object, nullptr));
     }
 
     T* Get() const { return object.get(); }

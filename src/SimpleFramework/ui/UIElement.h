@@ -66,15 +66,15 @@ using TextUIElement = UIElement<Text, 'T', 'X', 'T'>;
 class CustomScriptUIElement final : public BaseUIElement {
 public:
     CustomScriptUIElement(std::string elementId, Component& script)
-        : BaseUIElement(std::move(elementId)), script(script), scriptClass(TypeName(typeid(script))) {}
+        : BaseUIElement(std::move(elementId)), curtomScript(script), scriptClass(TypeName(typeid(script))) {}
 
     std::string ElementId() const override {
         return "CS_" + StringUtils::FirstLetterUpper(elementId) + "_" + scriptClass;
     }
-    Object* GetElement() const override { return script.Get(); }
+    Object* GetElement() const override { return curtomScript.Get(); }
 
 private:
-    Ref<Component> script;
+    Ref<Component> curtomScript;
     std::string scriptClass;
 };
 

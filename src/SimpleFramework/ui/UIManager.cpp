@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "SimpleFramework/common/ScopeExit.h"
-#include "engine/core/Delay.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,11 +40,11 @@ Ref<IUIForm> UIManager::TryGetUIForm(const std::string& key) const {
 }
 
 void UIManager::ChangeBG(const Sprite& sprite) {
-    background->SetSprite(sprite);
+    bg->SetSprite(sprite);
 }
 
 void UIManager::SetBGActive(bool active) {
-    background->SetColor(active ? Color::White : Color::Clear);
+    bg->SetColor(active ? Color::White : Color::Clear);
 }
 
 // Opening
@@ -55,7 +54,7 @@ void UIManager::OpenUIForm(const std::string& key, OpenCallback onInstantiate) {
         if (onInstantiate) onInstantiate(*form);
         return;
     }
-    auto& callbacks = instantiatedActions[key];
+    auto& callbacks = GetOrCreateDictionaryItem(instantiatedActions, key);
     if (onInstantiate) callbacks.push_back(std::move(onInstantiate));
     if (!currentUIForms.contains(key) && !loading.contains(key)) Open(key).Forget();
 }
@@ -67,7 +66,7 @@ Task<> UIManager::Open(std::string key) {
     form->SetActive(true);
     if (const auto pending = instantiatedActions.extract(key)) {
         for (const auto& callback : pending.mapped()) callback(*form);
-        CheckAllUIInstantiat().Forget();
+        CheckAllUIInstantiat();
     }
     form->AfterInitialize();
 }
@@ -158,18 +157,15 @@ Task<> UIManager::DispatchNewUIForm(std::string key, Ref<IUIForm> form) {
 }
 
 void UIManager::DropPendingOpen(const std::string& key) {
-    if (instantiatedActions.erase(key) > 0) CheckAllUIInstantiat().Forget();
+    if (instantiatedActions.erase(key) > 0) CheckAllUIInstantiat();
 }
 
 Task<> UIManager::WaitAllUIInstantiat() {
-    return instantiatedActions.empty() ? Task<>() : waiters.emplace_back().Completion();
+    return instantiatedActions.empty() ? Task<>() : waiters.Wait();
 }
 
-Task<> UIManager::CheckAllUIInstantiat() {
-    if (!instantiatedActions.empty() || waiters.empty()) co_return;
-    auto released = std::exchange(waiters, {});
-    co_await NextFrame();
-    for (auto& waiter : released) waiter.SetResult();
+void UIManager::CheckAllUIInstantiat() {
+    if (instantiatedActions.empty()) waiters.ReleaseNextFrame().Forget();
 }
 
 // Closing

@@ -7,6 +7,7 @@
 
 #include "SimpleFramework/common/ComponentSingleton.h"
 #include "SimpleFramework/common/ReferencePool.h"
+#include "SimpleFramework/common/WaitingList.h"
 #include "SimpleFramework/ui/FormStack.h"
 
 namespace Engine {
@@ -36,7 +37,7 @@ public:
     int overOrderInterval = 1;
     int activeOrderStart = 2000;
     /// The picture under the forms.
-    Ref<Image> background;
+    Ref<Image> bg;
 
     /// `onInstantiate` runs now if the form is open, and otherwise once it is shown, before its `AfterInitialize`.
     /// A form that cannot be loaded stays pending, and is reported on `Assets::OnFailure`.
@@ -84,6 +85,12 @@ public:
     void ChangeBG(const Sprite& sprite);
     void SetBGActive(bool active);
 
+    /// The entry of a key, which is made when there is none.
+    template <class T>
+    static T& GetOrCreateDictionaryItem(std::map<std::string, T>& table, const std::string& key) {
+        return table[key];
+    }
+
 private:
     struct OpenForm {
         EUIOpenType openType;
@@ -104,7 +111,7 @@ private:
     int NextOrder(EUIOpenType openType);
     FormStack& StackOf(EUIOpenType openType);
     void DropPendingOpen(const std::string& key);
-    Task<> CheckAllUIInstantiat();
+    void CheckAllUIInstantiat();
 
     Task<> Close(std::string key);
     Task<bool> TryClose(std::string key);
@@ -119,7 +126,7 @@ private:
     /// The pending opens, with the callbacks that wait for each.
     std::map<std::string, std::vector<OpenCallback>> instantiatedActions;
     std::set<std::string> loading;
-    std::vector<CompletionSource<>> waiters;
+    WaitingList waiters;
     bool mainOvered = false;
     int mainPaused = 0;
     bool isExiting = false;

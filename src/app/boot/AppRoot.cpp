@@ -142,7 +142,7 @@ void AppRoot::ClearGuidance() {
 Task<> AppRoot::ReportAttribution() {
     co_await Delay(AttributionDelay, EClock::Unscaled);
     AttributionStatus status;
-    const Task<> initialization = status.InitializeAsync();
+    const Task<> initialization = status.IntitializeAsync();
     // Polled, not awaited: a failure still leads to the report, with what is known by then.
     for (int frames = 1; !initialization.IsCompleted(); ++frames) {
         if (frames % FramesBetweenWaitNotices == 0) Debug::Log("wait attribution");
@@ -150,7 +150,7 @@ Task<> AppRoot::ReportAttribution() {
     }
     status.PrintStatus();
     auto* analytics = GetSystem<IAppDataCollectSystem>();
-    analytics->SendAttributionPlatform(status.Platform());
+    analytics->SendAttributionPlatform(status.GetPlatform());
     analytics->SendIsOfferWallUser(status.IsOfferWallUser());
 }
 

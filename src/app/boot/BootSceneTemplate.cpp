@@ -31,8 +31,7 @@ void BuildUIRoot(Builder root) {
     for (const auto type : EnumValues<EUICanvasType>())
         RootCanvas(root, EnumName(type)).With<MultiCanvasComponent>(type);
     // Clear until somebody asks for it: the table brings its own.
-    manager.background =
-        root.Find("DefaultUI").Child("BG").Stretch().With<Canvas>(BackgroundOrder).Add<Image>(Color::Clear);
+    manager.bg = root.Find("DefaultUI").Child("BG").Stretch().With<Canvas>(BackgroundOrder).Add<Image>(Color::Clear);
 }
 
 void BuildMask(Builder mask) {

@@ -1,12 +1,9 @@
 #include "app/service/AssetResourceSystemImpl.h"
 
-#include "engine/core/Delay.h"
-
 namespace Main {
 
 Task<> AssetResourceSystemImpl::WaitResourceLoaded() {
-    if (loadingResources == 0) return {};
-    return completionSources.emplace_back().Completion();
+    return loadingResources == 0 ? Task<>() : waiters.Wait();
 }
 
 void AssetResourceSystemImpl::ReleaseGroupResource(EResourceGroup group) {
@@ -32,13 +29,7 @@ Task<> AssetResourceSystemImpl::CountWhileLoading(AssetHandle handle) {
     } catch (const std::exception&) {
         // A failed load is over as well. Its error goes to whoever asked for it.
     }
-    if (--loadingResources == 0 && !completionSources.empty()) co_await ReleaseWaiters();
-}
-
-Task<> AssetResourceSystemImpl::ReleaseWaiters() {
-    auto waiters = std::exchange(completionSources, {});
-    co_await NextFrame();
-    for (auto& waiter : waiters) waiter.SetResult();
+    if (--loadingResources == 0) waiters.ReleaseNextFrame().Forget();
 }
 
 }  // namespace Main

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "SimpleFramework/common/WaitingList.h"
 #include "app/service/IResourcesSystem.h"
 #include "engine/core/Architecture.h"
 
@@ -18,13 +19,12 @@ public:
 private:
     void Track(const std::string& path, EResourceGroup group, AssetHandle handle) override;
     Task<> CountWhileLoading(AssetHandle handle);
-    Task<> ReleaseWaiters();
 
     /// The latest load of each key. Whoever got the asset of an earlier one keeps it alive on their own.
     std::map<std::string, AssetHandle> handles;
     std::map<EResourceGroup, std::vector<std::string>> groups;
     int loadingResources = 0;
-    std::vector<CompletionSource<>> completionSources;
+    WaitingList waiters;
 };
 
 }  // namespace Main

@@ -16,7 +16,7 @@ Task<> AchievementSystemImpl::LoadConfig() {
     auto* resources = GetSystem<IResourcesSystem>();
     config = co_await resources->LoadResourceAsync<AchievementConfig>("AchievementConfig", EResourceGroup::Config);
     for (const auto element : EnumValues<EAchievementElement>()) {
-        items.emplace(element, EAchievementElementExt::GetItem(element));
+        itemDic.emplace(element, EAchievementElementExt::GetItem(element));
     }
 }
 

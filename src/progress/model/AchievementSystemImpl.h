@@ -25,7 +25,7 @@ private:
     IPropertySystem* propertySystem = nullptr;
     IAchievementInfo* achievementInfo = nullptr;
     Asset<AchievementConfig> config;
-    std::map<EAchievementElement, std::unique_ptr<IAchievementItem>> items;
+    std::map<EAchievementElement, std::unique_ptr<IAchievementItem>> itemDic;
 };
 
 }  // namespace Main

@@ -49,7 +49,7 @@ Task<bool> ADSystemImpl::ShowInterAd() {
     GiveUpOn(dismissal).Forget();
     const bool dismissed = co_await dismissal;
     co_await NextFrame();
-    if (dismissed) RecordSuccessAd();
+    if (dismissed) RecordSuccessAdTick();
     co_return dismissed;
 }
 
@@ -89,7 +89,7 @@ bool ADSystemImpl::IsAdTooClose() const {
     return adInfo->LastAdTick().Get() > Time::LocalTicks() - ShortestGapTicks;
 }
 
-void ADSystemImpl::RecordSuccessAd() {
+void ADSystemImpl::RecordSuccessAdTick() {
     auto& count = GetModel<IAppDataCollectInfo>()->InterAdCount();
     count.Set(count.Get() + 1);
     adInfo->LastAdTick().Set(Time::LocalTicks());

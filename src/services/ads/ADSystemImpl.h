@@ -26,7 +26,7 @@ private:
     Task<> LoadBanner();
     void LoadInter();
     bool IsAdTooClose() const;
-    void RecordSuccessAd();
+    void RecordSuccessAdTick();
     Task<> InterAdClosed();
     Task<> GiveUpOn(Task<bool> dismissal);
     void EndInterstitial(bool dismissed);

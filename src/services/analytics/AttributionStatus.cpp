@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* FromPurchaseCampaign = "fromIAPAD";
 constexpr const char* FromAdRevenueCampaign = "fromIAAAD";
-constexpr std::array<std::string_view, 5> OfferwallPlatforms{"tapjoy", "mistplay", "playio", "taurusx", "tyrads"};
+constexpr std::array<std::string_view, 5> OfferwallPlatform{"tapjoy", "mistplay", "playio", "taurusx", "tyrads"};
 
 IRemoteConfigClient& RemoteConfig() {
     return *ServiceHosts::Current().remoteConfig;
@@ -23,12 +23,12 @@ IRemoteConfigClient& RemoteConfig() {
 
 }  // namespace
 
-Task<> AttributionStatus::InitializeAsync() {
+Task<> AttributionStatus::IntitializeAsync() {
     co_await RemoteConfig().SetDefaultsAsync({{FromPurchaseCampaign, false}, {FromAdRevenueCampaign, false}});
-    co_await UpdateAttributionDataAsync(nullptr);
+    co_await UpdateAttributioDataAsync(nullptr);
 }
 
-Task<> AttributionStatus::UpdateAttributionDataAsync(std::function<void()> callback) {
+Task<> AttributionStatus::UpdateAttributioDataAsync(std::function<void()> callback) {
     updateCallback = std::move(callback);
     const auto attribution = ServiceHosts::Current().attribution->GetAttribution();
     if (attribution && !attribution->network.empty() && attribution->network != Organic) {
@@ -62,7 +62,7 @@ Task<> AttributionStatus::FetchComplete(Task<> fetchTask) {
 }
 
 bool AttributionStatus::IsOfferWallUser() const {
-    return std::ranges::count(OfferwallPlatforms, LowerCase(platform)) > 0;
+    return std::ranges::count(OfferwallPlatform, LowerCase(platform)) > 0;
 }
 
 bool AttributionStatus::IsIAPUser() const {

@@ -12,14 +12,14 @@ namespace Main {
 class AttributionStatus : public Object {
 public:
     /// Registers the remote flags' defaults and updates the status. When it fails, the status holds what was known.
-    Task<> InitializeAsync();
+    Task<> IntitializeAsync();
     /// `callback`, if any, runs once the remote configuration has been activated.
-    Task<> UpdateAttributionDataAsync(std::function<void()> callback);
+    Task<> UpdateAttributioDataAsync(std::function<void()> callback);
     Task<> UpdateRemoteConfigAsync();
     Task<> FetchComplete(Task<> fetchTask);
 
     /// The network that brought the installation.
-    const std::string& Platform() const { return platform; }
+    const std::string& GetPlatform() const { return platform; }
     bool IsOfferWallUser() const;
     /// Came from a campaign that aims at purchases.
     bool IsIAPUser() const;

@@ -9,6 +9,7 @@
 #include "rules/round/IRoundInfo.h"
 #include "services/analytics/AnalyticsComponent.h"
 #include "services/analytics/IAppDataCollectInfo.h"
+#include "services/analytics/RuleSwitches.h"
 
 namespace Main {
 namespace {
@@ -26,10 +27,7 @@ std::string UnderCallOneRule(int figure) {
 
 std::string RuleLetters(IBattleRuleInfo& rules) {
     std::string letters;
-    for (const auto* rule : {&rules.AllowPlusAccumulate(), &rules.AllowSameValue(), &rules.NeedCallOne(),
-                             &rules.AllowDoubleDiscardAll(), &rules.AllowSameDiscardAll(), &rules.AllowPunch()}) {
-        letters += rule->Get() ? 't' : 'f';
-    }
+    for (const auto* rule : RuleSwitches(rules)) letters += rule->Get() ? 't' : 'f';
     return letters;
 }
 
