@@ -37,6 +37,7 @@ TEST_F(SingletonTest, MakesOneComponentRemovesDuplicatesAndReplacesADestroyedOne
 
     first->Owner().DestroyNow();
     EXPECT_TRUE(Counted::Instance().IsAlive());
+    EXPECT_EQ(CommonComponent::Instance().Owner().Name(), "CommonComponent");
 }
 
 TEST_F(SingletonTest, AComponentAskedForBeforeItsCreationIsKeptAndOutlivesItsScene) {
@@ -83,6 +84,33 @@ TEST_F(PoolTest, ASecondReleaseIsAnErrorAndDoesNotHandTheObjectOutTwice) {
     EXPECT_NE(pool.Acquire<Node<int>>(), node);
 }
 
+TEST_F(PoolTest, AnObjectThatIsGivenBackEarlyIsQueuedOnce) {
+    auto& pool = ReferencePool::Instance();
+    auto node = pool.Acquire<Node<int>>();
+    const Node<int>* address = node.get();
+    ObjectUtils::ReleaseRef(node);
+    EXPECT_EQ(node, nullptr);
+    {
+        Pooled<Node<int>> handle;
+        EXPECT_EQ(handle.Get(), address);
+        handle.Dispose();
+        node = pool.Acquire<Node<int>>();
+    }
+    EXPECT_EQ(node.get(), address);
+    EXPECT_NE(pool.Acquire<Node<int>>(), node);
+}
+
+TEST(NodeTest, NodesAreAlikeByTheirValuesAndNotByTheirLinks) {
+    Node<int> a;
+    Node<int> b;
+    a.value = b.value = 4;
+    a.next = &b;
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    b.Clear();
+    EXPECT_TRUE(a != b);
+}
+
 Task<> HoldAList(Object&) {
     const Pooled<std::vector<int>> list;
     list->push_back(3);
@@ -126,6 +154,7 @@ TEST(ContextTest, KeepsTheLatestValueAndDefaultsAMissingOne) {
     EXPECT_EQ(context.GetContext<int>("count"), 2);
     EXPECT_THROW(context.GetContext<bool>("count"), std::bad_any_cast);
     context.ClearContext("count");
+    EXPECT_FALSE(context.HasContext("count"));
     EXPECT_EQ(context.GetContext<int>("count"), 0);
 }
 

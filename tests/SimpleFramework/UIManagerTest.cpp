@@ -1,4 +1,5 @@
 #include "SimpleFramework/ui/UIElement.h"
+#include "SimpleFramework/ui/ViewUIForm.h"
 #include "common/BaseControllerUIForm.h"
 #include "engine/core/Delay.h"
 #include "engine/scene/Assets.h"
@@ -250,6 +251,46 @@ TEST_F(UIManagerTest, ElementsAreFoundByIdAndKind) {
     form->AddElement(RT_Ok, form->Owner());
     EXPECT_THAT(TakeMessages(), ElementsAre("重复UIElement ID[RT_Ok]"));
     EXPECT_EQ(form->GetElement<SceneObject>(RT_Ok).Get(), &form->Owner());
+}
+
+TEST_F(UIManagerTest, DynamicElementsAreKeptApartFromTheBoundOnes) {
+    using enum ViewUIForm::EElement;
+    const Template view("ViewUIForm", [](Builder root) {
+        AddForm<ViewUIForm>(root, {Cover});
+        root.Child("path");
+    });
+    const auto form = Open<ViewUIForm>();
+    EXPECT_FALSE(form->GetDynamicElement<SceneObject>("TEMP"));
+
+    form->AddDynamicElement("TEMP", *form->GetElement<SceneObject>(TEMP));
+    form->AddDynamicElement("TEMP", form->Owner());
+    EXPECT_THAT(TakeMessages(), ElementsAre("重复UIElement ID[Dynamic_TEMP]"));
+    form->RemoveElement(TEMP);
+    EXPECT_FALSE(form->GetElement<SceneObject>(TEMP));
+    EXPECT_EQ(form->GetDynamicElement<SceneObject>("TEMP").Get(), &form->Owner());
+
+    form->RemoveDynamicElement("TEMP");
+    EXPECT_FALSE(form->GetDynamicElement<SceneObject>("TEMP"));
+}
+
+TEST_F(UIManagerTest, FormsGoUnderTheirOwnCanvasAndAnUnmarkedOneEndsTheSearch) {
+    using enum EUICanvasType;
+    UI().Owner().DestroyNow();
+    Template("MarkedRoot", [](Builder root) {
+        root.Add<UIManager>().bg = root.Child("BG").Add<Image>();
+        root.Child("World").With<Canvas>().With<MultiCanvasComponent>(WorldUI);
+        root.Child("Plain").With<Canvas>();
+        root.Child("Unseen").With<Canvas>().With<MultiCanvasComponent>(WorldUI);
+    }).Instantiate();
+    const Template inWorld("ViewUIForm", [](Builder root) {
+        AddForm<ViewUIForm>(root, {Cover, WorldUI});
+        root.Child("path");
+    });
+    EXPECT_EQ(Open<ViewUIForm>()->Owner().Parent()->Name(), "World");
+    EXPECT_EQ(Open<Home>()->Owner().Parent()->Name(), "Plain");
+
+    UI().SetBGActive(false);
+    EXPECT_EQ(UI().bg->GetColor(), Color::Clear);
 }
 
 TEST_F(UIManagerTest, TheMaskFadesOnUnscaledTimeAndShieldsOnlyWhileItShows) {

@@ -102,6 +102,31 @@ TEST(BindablesTest, APropertyFollowsTheContainerThatReplacesItsOwn) {
     EXPECT_EQ(Notifications(list, [&](auto&) { list.Set(std::move(other)); }), 1);
     EXPECT_EQ(Notifications(list, [](auto& l) { l.AddRange(std::array{5, 6}); }), 1);
     EXPECT_THAT(list->ToList(), ElementsAre(4, 5, 6));
+
+    int weighted = 0;
+    EXPECT_EQ(Notifications(list, [&](auto& l) { l.ForeachRO([&](int value, int i) { weighted += value * i; }); }), 0);
+    EXPECT_EQ(weighted, 17);
+}
+
+TEST(BindablesTest, ContainersAreEqualOnlyWhileNeitherHasACollection) {
+    BindableList<int> a;
+    BindableList<int> b;
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    EXPECT_FALSE(a == BindableStack<int>());
+    a.SetValue({1});
+    b.SetValue({1});
+    EXPECT_FALSE(a == b);
+}
+
+TEST(BindablesTest, AListenerHearsNothingOnceItIsUnregistered) {
+    Basket basket;
+    int heard = 0;
+    auto listener = basket.RegisterChangeListener([&] { ++heard; });
+    basket.Add(1);
+    Basket::UnregisterChangeListener(listener);
+    basket.Add(2);
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

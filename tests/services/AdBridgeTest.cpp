@@ -128,5 +128,21 @@ TEST_F(AdBridgeTest, AFailedCreationSkipsTheRestAndAFailedQueryAnswersFalse) {
     EXPECT_THAT(TakeErrors(), ElementsAre("isLoaded failed"));
 }
 
+TEST_F(AdBridgeTest, TheRewardedAndNativeListenersPassOnWhatTheSdkTellsThem) {
+    Initialize();
+    std::vector<std::string> heard;
+    client.rewardListener->onShow.Subscribe([&](auto&, const auto& ad) { heard.push_back(ad.source + ad.id); });
+    client.rewardListener->onFinishWithReward.Subscribe([&](const auto&...) { heard.emplace_back("reward"); });
+    client.nativeListener->onFailure.Subscribe([&](auto&, const auto& error) { heard.push_back(error.errorMsg); });
+
+    const JavaObject ad = java.Named("ad");
+    JavaObject(client.rewardListener).Call("onShow", ad, "source/", "7");
+    JavaObject(client.rewardListener).Call("onFinishWithReward", ad);
+    JavaObject(client.nativeListener).Call("onMediaDownloaded", ad);
+    JavaObject(client.nativeListener).Call("onFailure", ad, "no fill");
+    EXPECT_THAT(heard, ElementsAre("source/7", "reward", "no fill"));
+    EXPECT_THROW(JavaObject(std::make_shared<AdManagerInitializeListener>()).Call("onSuccess", ad), JavaError);
+}
+
 }  // namespace
 }  // namespace Main

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Paths.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Builder.h"
@@ -10,6 +12,7 @@
 #include "services/ScriptedJava.h"
 #include "services/ServiceHosts.h"
 #include "services/native/AdChoices.h"
+#include "services/native/AdHandler.h"
 #include "services/native/UniNativeAdObject.h"
 #include "support/EngineTest.h"
 #include "support/OneFileServer.h"
@@ -48,12 +51,15 @@ TEST_F(NativeAdTest, FillsItsTextsAndLaysTheSdkViewOverItsPartsUntilReset) {
     }
     java.answers.insert({{"getAdHeadline", "Tea"}, {"getAdCallToAction", "Brew"}, {"content", 9}, {"INVISIBLE", 4}});
     java.uiThreadBusy = true;
-    ad.LoadAd(java.Named("ad"));
+    ad.HideAd();
+    ad.LoadResourceAndShowAd(java.Named("ad"));
+    EXPECT_TRUE(ad.Owner().IsActiveSelf());
     EXPECT_EQ(ad.headline->GetText(), "Tea");
     EXPECT_EQ(ad.sponsored->GetText(), "Ad");
     EXPECT_EQ(ad.callToActionButton->Owner().Get<Text>()->GetText(), "Brew");
 
     ad.Reset();
+    EXPECT_EQ(ad.GetNativeAd(), nullptr);
     java.TakeCalls();
     java.RunPosted();
     EXPECT_THAT(
@@ -75,6 +81,14 @@ TEST_F(NativeAdTest, AnAdMustBeRegisteredAndHaveData) {
     bare.RegisterSceneObject(ad.Owner());
     bare.LoadAd(java.Named("ad"));
     EXPECT_EQ(bare.RegisterViewsForInteraction(NativeAdParts<PixelRect>()), -1);
+}
+
+TEST_F(NativeAdTest, TheHandlerBringsWorkFromAnotherThreadToTheMainOne) {
+    const auto& handler = ad.Owner().Add<AdHandler>();
+    std::thread::id ranOn;
+    std::thread([&] { handler.ExecuteOnMainThread([&] { ranOn = std::this_thread::get_id(); }); }).join();
+    Step();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 TEST_F(NativeAdTest, AdChoicesFollowsOnlyWebAddresses) {

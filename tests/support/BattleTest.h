@@ -17,14 +17,11 @@
 #include "rules/round/IRoundInfo.h"
 #include "rules/round/IRoundSystem.h"
 #include "rules/round/SavedBattle.h"
+#include "support/CardNames.h"
 #include "support/GameTest.h"
 #include "table/form/BattleTopUIForm.h"
 
 namespace Main {
-
-inline void PrintTo(const Card& card, std::ostream* out) {
-    *out << card.Key();
-}
 
 class BattleTest : public GameTest {
 protected:

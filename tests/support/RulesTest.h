@@ -19,16 +19,12 @@
 #include "rules/round/RoundSystemImpl.h"
 #include "rules/round/RuleInfoImpl.h"
 #include "rules/round/SkillSystemImpl.h"
+#include "support/CardNames.h"
 #include "support/EngineTest.h"
 
 namespace Main {
 
 inline const CardList EveryCard = BuildDeck({.sameDiscard = true, .doubleDiscard = true, .punch = true});
-
-/// A card's shortest key, with one prime for each copy after the first: "R_5", "BK_Plus4''".
-inline std::string NameOf(const Card& card) {
-    return card.KeyShortest() + std::string(std::max(card.Deck, 0), '\'');
-}
 
 inline std::string Names(std::span<const Card> cards) {
     std::string names;
@@ -59,10 +55,6 @@ inline Card OneCard(const std::string& name) {
 inline CardPlayInfo PlayOf(const std::string& names) {
     const CardList cards = Cards(names);
     return {cards.at(0), {cards.begin() + 1, cards.end()}};
-}
-
-inline void PrintTo(const Card& card, std::ostream* out) {
-    *out << NameOf(card);
 }
 
 class RulesTest : public EngineTest {

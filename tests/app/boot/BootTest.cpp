@@ -5,6 +5,7 @@
 #include "app/boot/Boot.h"
 #include "app/boot/EntryUIForm.h"
 #include "app/boot/SceneManager.h"
+#include "app/form/BaseTopUIForm.h"
 #include "app/form/SplashUIForm.h"
 #include "app/service/AppState.h"
 #include "app/service/ISoundSystem.h"
@@ -106,6 +107,7 @@ TEST_F(BootTest, ALaunchIsTheFirstUntilOneHasBeenSaved) {
     for (const auto& [flag, saves] : flagsAndSaves) {
         BootUntilInitialized();
         EXPECT_EQ(FirstLaunch(), flag);
+        EXPECT_EQ(AppRoot::Instance().IsFirstOpen(), flag == EIsFirstLaunch::True);
         if (saves) Save();
         Relaunch();
     }
@@ -227,7 +229,21 @@ TEST_F(BootTest, LeavingTheBattleSceneUnloadsIt) {
     SceneMachine::Instance().ExitState().Forget();
     Step(2);
     EXPECT_FALSE(isLoaded());
+    EXPECT_FALSE(UIManager::Instance().TryGetUIForm("BattleMiddleUIForm"));
     EXPECT_EQ(SceneMachine::Instance().Main(), EScene::None);
+}
+
+TEST_F(BootTest, ATopFormKeepsTheBackKeyFromThoseBelow) {
+    struct Banner final : BaseTopUIForm<Banner> {};
+    const Template banner(TypeName<Banner>(), [](Builder root) { AddForm<Banner>(root, {EUIOpenType::Active}); });
+    BootPastTheSplash();
+    auto& forms = UIManager::Instance();
+    forms.OpenUIForm<ExitConfirmUIForm>();
+    forms.OpenUIForm<Banner>();
+    Advance(1);
+    forms.TopUIManagerExit().Forget();
+    Advance(1);
+    EXPECT_TRUE(forms.HasUIForm<ExitConfirmUIForm>());
 }
 
 }  // namespace

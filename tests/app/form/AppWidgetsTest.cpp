@@ -1,7 +1,13 @@
 #include "app/form/SplashUIForm.h"
 #include "app/form/TextLocalization.h"
 #include "app/form/ThemeWidgets.h"
+#include "app/form/widget/DynamicFont.h"
+#include "app/form/widget/ExpItemComponent.h"
 #include "app/form/widget/Progress.h"
+#include "app/service/IDynamicFontSystem.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/SystemFonts.h"
+#include "rules/definition/ProgressConfig.h"
 #include "support/AppServicesTest.h"
 
 namespace Main {
@@ -66,6 +72,56 @@ TEST_F(AppWidgetsTest, TheSplashCoversItsScreenAndItsBarGoesOnFromWhereItStands)
     EXPECT_FALSE(splash.CompletionAwait().IsCompleted());
     Advance(0.6F);
     EXPECT_EQ(splash.CompletionAwait().Status(), ETaskStatus::Succeeded);
+}
+
+TEST_F(AppWidgetsTest, AThemeTabShowsOneOfItsTwoFaces) {
+    const Builder root(SceneObject::Create("Tab"));
+    auto& tab = root.Add<ThemeTabItem>();
+    tab.select = *root.Child("Selected");
+    tab.unselect = *root.Child("Unselected");
+    tab.text = root.Add<RichText>();
+    tab.unSelectColor = Color::Black;
+    for (const bool isSelect : {false, true}) {
+        tab.ChangeImage(isSelect);
+        EXPECT_EQ(tab.select->IsActiveSelf(), isSelect);
+        EXPECT_NE(tab.unselect->IsActiveSelf(), isSelect);
+        EXPECT_EQ(tab.text->GetColor(), isSelect ? Color::White : Color::Black);
+    }
+}
+
+TEST_F(AppWidgetsTest, AnExperienceRowNamesItsGradeAndLendsItsStar) {
+    LoadServices();
+    const Builder root(SceneObject::Create("Row"));
+    auto& row = root.At(30, 0).Add<ExpItemComponent>();
+    row.expItemName = root.Child("Name").Add<Text>();
+    row.addExpValue = root.Child("Value").Add<Text>();
+    row.expStar = root.Child("Star", {40, 50}).At(5, 7).Add<Image>("particle/sparkle");
+
+    row.SetExpItem({.type = EExpItemType::Great, .exp = 40});
+    EXPECT_EQ(row.expItemName->GetText(), GetSystem<ILocalizationSystem>()->GetLocalization("Great"));
+    EXPECT_EQ(row.addExpValue->GetText(), "+40");
+
+    auto& copy = SceneObject::Create("Copy");
+    const auto& image = copy.Add<Image>(Color::Clear);
+    row.CopyStart(copy);
+    EXPECT_EQ(image.GetSprite().Key(), "particle/sparkle");
+    EXPECT_EQ(image.GetColor(), Color::White);
+    EXPECT_EQ(copy.Size(), Vec2(40, 50));
+    EXPECT_EQ(copy.Position(), Vec3(35, 7, 0));
+}
+
+TEST_F(AppWidgetsTest, TheDevicesFontsComeAfterTheBuiltInOnesHoweverManyWidgetsAsk) {
+    struct LargeDevice : System, IDynamicFontSystem {
+        const FontAssets& GetFontAssets() const override { return fonts; }
+        FontAssets fonts{std::make_shared<SystemFonts>()};
+    };
+    Install([](Architecture& app) { app.RegisterSystem<IDynamicFontSystem, LargeDevice>(); });
+    Builder(SceneObject::Create("Field")).With<DynamicFont>().With<DynamicFontInput>();
+    Step();
+
+    FontAssets expected = Service<FontLibrary>().BuiltInFallbacks();
+    expected.push_back(GetSystem<IDynamicFontSystem>()->GetFontAssets().front());
+    EXPECT_EQ(Service<FontLibrary>().Fallbacks(), expected);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/form/widget/AutoRotate.h"
 #include "app/form/widget/ButtonClickSoundPlay.h"
 #include "app/form/widget/EmotionAnime.h"
 #include "app/form/widget/HeadEffect.h"
@@ -161,7 +162,6 @@ TEST_F(FormWidgetTest, CoinsHopOneAfterAnotherAndAgain) {
 }
 
 TEST_F(FormWidgetTest, TheRestlessFaceStopsInThePoseThatItHas) {
-    Time::SetScale(0);
     auto& face = canvas.Add<EmotionAnime>();
     for (auto* part :
          {&face.eyeLeft, &face.eyeRight, &face.handLeft, &face.handRight, &face.browLeft, &face.browRight}) {
@@ -184,6 +184,27 @@ TEST_F(FormWidgetTest, AButtonWithItsOwnSoundSoundsOncePerClick) {
     button.Inactive()->SetActive(true);
     Tap(Point(0, 0));
     EXPECT_THAT(GetSystem<RecordedSounds>()->played, testing::ElementsAre(ESoundType::CustomSuit));
+}
+
+TEST_F(FormWidgetTest, EachHandHasItsOwnPictures) {
+    const Builder element = canvas.Child("Element");
+    auto& controller = element.Add<RightHandController>();
+    controller.changeImage = true;
+    controller.images = {element.Add<Image>()};
+    controller.rights = {Sprite::Find("icon/right")};
+    controller.lefts = {Sprite::Find("icon/left")};
+    SetLeftHand(true);
+    EXPECT_EQ(element.Get<Image>().GetSprite().Key(), "icon/left");
+    SetLeftHand(false);
+    EXPECT_EQ(element.Get<Image>().GetSprite().Key(), "icon/right");
+}
+
+TEST_F(FormWidgetTest, ASpinnerTurnsOnGameTime) {
+    const Builder spinner = canvas.Child("Spinner").With<AutoRotate>();
+    Advance(2);
+    Time::SetScale(0);
+    Advance(2);
+    EXPECT_NEAR(spinner->LocalEulerAngles().z, 20, 0.2F);
 }
 
 }  // namespace
