@@ -1,12 +1,12 @@
 #include "rules/ai/AIUtilityImpl.h"
 
-#include <cmath>
+#include "rules/definition/MathUtils.h"
 
 namespace Main {
 namespace {
 
 constexpr float WorthwhileShareOfRest = 0.6F;
-constexpr double HandSizeLogBase = 1.4;
+constexpr float HandSizeLogBase = 1.4F;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ bool AIUtilityImpl::CalculateAllDiscardable(const PlayPatternScoreStat& stat) co
 
     // Function cards that go along lose their effects, which the points and the cards shed must make up for.
     const float shareOfPoints = stat.PlayScore() / stat.TotalScore();
-    const float cardsShed = played / static_cast<float>(std::log(stat.TotalCard()) / std::log(HandSizeLogBase));
+    const float cardsShed = played / MathUtils::Log(static_cast<float>(stat.TotalCard()), HandSizeLogBase);
     const float shareWasted = static_cast<float>(stat.PlayFuncCard()) / played;
     return shareOfPoints * cardsShed / shareWasted > 1;
 }

@@ -3,6 +3,9 @@
 
 namespace Main::MathUtils {
 
+/// Taken in double precision and then rounded.
+float Log(float value, float base);
+
 /// ln n!: exact up to 5, Stirling's approximation above, and 0 for a negative n.
 float LnFact(int n);
 

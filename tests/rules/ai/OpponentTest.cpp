@@ -1,3 +1,4 @@
+#include "rules/ai/AIUtilityImpl.h"
 #include "support/RulesTest.h"
 
 namespace Main {
@@ -62,6 +63,19 @@ TEST_F(OpponentTest, ChanceChoosesBetweenNumbersAndKindsOfFunctionCard) {
     EXPECT_EQ(shares.size(), 3);
     EXPECT_NEAR(shares["R_5"], 0.5, 0.03);
     EXPECT_NEAR(shares["R_Pass"], 0.5 * 0.25 / 0.45, 0.03);
+}
+
+TEST_F(OpponentTest, ADiscardAllIsWeighedInSinglePrecision) {
+    // 204 of 631 points in 15 of 33 cards: the last bit of the logarithm's base decides.
+    const PlayPatternScoreStat stat{.MainScore = 20,
+                                    .PlayPassNum = 7,
+                                    .PlayNumNum = 7,
+                                    .PlayNumTotalScore = 44,
+                                    .RestPlus4Num = 4,
+                                    .RestFlipNum = 10,
+                                    .RestNumNum = 4,
+                                    .RestNumTotalScore = 27};
+    EXPECT_FALSE(AIUtilityImpl().CalculateAllDiscardable(stat));
 }
 
 TEST_F(OpponentTest, ASeatAboutToWinIsStopped) {
