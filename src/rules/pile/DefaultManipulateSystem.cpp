@@ -60,31 +60,42 @@ void DefaultManipulateSystem::OnInit() {
 }
 
 bool DefaultManipulateSystem::ManipulateBeforeDeal() {
-    if (!ShouldManipulate()) return false;
-    const DealScheme scheme =
-        ruleInfo->AllowsDiscardAll() ? PickAtRandom(DiscardAllSchemes) : PickAtRandom(BasicSchemes);
-    auto& drawPile = pileInfo->DrawPile().Get();
-    const CardList stacked = PileStacking::StackDeal(drawPile.ToArray(), scheme);
-    drawPile.Clear();
-    drawPile.PushFromLast(stacked);
-    Debug::Log(fmt::format("Deal stacked: {} wild, {} and {} of one number, {} for a discard-all", scheme.WildNum,
-                           scheme.SamePointNumA, scheme.SamePointNumB, scheme.DiscardAllNum));
+    if (!CheckShouldManipulate()) return false;
+    DoManipulateBeforeDeal();
     return true;
 }
 
-bool DefaultManipulateSystem::ManipulateBeforeDraw(int drawNum, EUnit drawUnit) {
+void DefaultManipulateSystem::DoManipulateBeforeDeal() {
+    const DealScheme scheme =
+        ruleInfo->AllowsDiscardAll() ? PickAtRandom(DiscardAllSchemes) : PickAtRandom(BasicSchemes);
     auto& drawPile = pileInfo->DrawPile().Get();
+    drawPile.PushFromLast(PileStacking::StackDeal(drawPile.PopToArray(), scheme));
+    Debug::Log(fmt::format("Deal stacked: {} wild, {} and {} of one number, {} for a discard-all", scheme.WildNum,
+                           scheme.SamePointNumA, scheme.SamePointNumB, scheme.DiscardAllNum));
+}
+
+bool DefaultManipulateSystem::ManipulateBeforeDraw(int drawNum, EUnit drawUnit) {
     auto& arrangedDraws = roundInfo->ManipulateDrawCount();
     if (drawUnit != UnitExt::Human || arrangedDraws.Get() >= MaxArrangedDrawsPerRound) return false;
-    if (drawPile.Count() < drawNum || !ShouldManipulate()) return false;
+    if (pileInfo->DrawPile()->Count() < drawNum) return false;
+    if (!CheckShouldManipulate() || !CheckCanManipulateBeforeDraw(drawNum)) return false;
 
-    CardList cards = drawPile.ToArray();
-    if (!PileStacking::ArrangeDraw(cards, drawNum, gameEnvInfo->CurrentEnv().Get().GetLeader())) return false;
-    drawPile.Clear();
-    drawPile.PushFromLast(cards);
+    DoManipulateBeforeDraw(drawNum);
     arrangedDraws.Set(arrangedDraws.Get() + 1);
-    Debug::Log("Draw arranged: " + ArrayUtils::List2String(std::span(cards).first(drawNum)));
     return true;
+}
+
+bool DefaultManipulateSystem::CheckCanManipulateBeforeDraw(int drawNum) const {
+    const Card leader = gameEnvInfo->CurrentEnv().Get().GetLeader();
+    return PileStacking::CanArrangeDraw(pileInfo->DrawPile()->Items(), drawNum, leader);
+}
+
+void DefaultManipulateSystem::DoManipulateBeforeDraw(int drawNum) {
+    auto& drawPile = pileInfo->DrawPile().Get();
+    const Card leader = gameEnvInfo->CurrentEnv().Get().GetLeader();
+    const CardList cards = PileStacking::ArrangeDraw(drawPile.PopToArray(), drawNum, leader);
+    drawPile.PushFromLast(cards);
+    Debug::Log("Draw arranged: " + ArrayUtils::List2String(std::span(cards).first(drawNum)));
 }
 
 float DefaultManipulateSystem::HelpProbability() const {
@@ -99,7 +110,7 @@ float DefaultManipulateSystem::HelpProbability() const {
     return streak < ShortestHelpedStreak ? base : base + HelpPerLoss * static_cast<float>(streak);
 }
 
-bool DefaultManipulateSystem::ShouldManipulate() const {
+bool DefaultManipulateSystem::CheckShouldManipulate() const {
     const float probability = HelpProbability();
     const float chance = Random::Value();
     Debug::Log(fmt::format("Help probability {}, chance {}", probability, chance));

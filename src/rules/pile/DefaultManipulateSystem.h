@@ -22,7 +22,10 @@ private:
 
     /// High for a newcomer; later it rises as the win rate falls and the losing streak grows. It can exceed 1.
     float HelpProbability() const;
-    bool ShouldManipulate() const;
+    bool CheckShouldManipulate() const;
+    void DoManipulateBeforeDeal();
+    bool CheckCanManipulateBeforeDraw(int drawNum) const;
+    void DoManipulateBeforeDraw(int drawNum);
 
     IRoundInfo* roundInfo = nullptr;
     IPileInfo* pileInfo = nullptr;

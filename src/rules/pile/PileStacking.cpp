@@ -69,6 +69,11 @@ Kind PickKind() {
     return chance < discardBelow ? IsDiscard : IsWildCard;
 }
 
+/// Anything but a number. A single card is drawn in the hope of playing it at once, so it must also follow.
+bool IsGood(const Card& card, int drawNum, const Card& leader) {
+    return !IsNumCard(card.Value) && (drawNum > 1 || card.Follows(leader));
+}
+
 /// One good card for every four drawn or begun, and three at most.
 int GoodCardsFor(int drawNum) {
     return std::min((drawNum + 3) / 4, 3);
@@ -96,21 +101,21 @@ CardList PileStacking::StackDeal(CardList pile, const DealScheme& scheme) {
     return stacked;
 }
 
-bool PileStacking::ArrangeDraw(CardList& pile, int drawNum, const Card& leader) {
-    // A single card is drawn in the hope of playing it at once.
-    const auto isGood = [&](const Card& card) {
-        return !IsNumCard(card.Value) && (drawNum > 1 || card.Follows(leader));
-    };
-    if (std::ranges::count_if(pile, isGood) < drawNum) return false;
+bool PileStacking::CanArrangeDraw(const CardList& pile, int drawNum, const Card& leader) {
+    return std::ranges::count_if(pile, [&](const Card& card) { return IsGood(card, drawNum, leader); }) >= drawNum;
+}
+
+CardList PileStacking::ArrangeDraw(CardList pile, int drawNum, const Card& leader) {
+    if (!CanArrangeDraw(pile, drawNum, leader)) throw std::logic_error("the pile holds too few good cards");
 
     for (auto slot = pile.begin(); slot != pile.begin() + GoodCardsFor(drawNum);) {
         const Kind isOfKind = PickKind();
-        const auto found =
-            std::find_if(slot, pile.end(), [&](const Card& card) { return isOfKind(card.Value) && isGood(card); });
+        const auto found = std::find_if(
+            slot, pile.end(), [&](const Card& card) { return isOfKind(card.Value) && IsGood(card, drawNum, leader); });
         if (found != pile.end()) std::iter_swap(slot++, found);
     }
     ArrayUtils::ShuffleArr(pile, 0, drawNum - 1);
-    return true;
+    return pile;
 }
 
 }  // namespace Main

@@ -18,9 +18,11 @@ namespace PileStacking {
 /// Reorders a whole deck so that the deal gives the human a hand of the scheme. What the deck lacks is left to chance.
 CardList StackDeal(CardList pile, const DealScheme& scheme);
 
-/// Moves one to three good cards among the top `drawNum`. Changes nothing, and gives false, unless the pile holds
-/// `drawNum` good cards.
-bool ArrangeDraw(CardList& pile, int drawNum, const Card& leader);
+/// Whether the pile holds `drawNum` good cards.
+bool CanArrangeDraw(const CardList& pile, int drawNum, const Card& leader);
+
+/// Moves one to three good cards among the top `drawNum`. Throws unless `CanArrangeDraw`.
+CardList ArrangeDraw(CardList pile, int drawNum, const Card& leader);
 
 }  // namespace PileStacking
 }  // namespace Main

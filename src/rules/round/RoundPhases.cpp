@@ -63,22 +63,21 @@ CardList RoundDispatcherImpl::GetFollowable(EUnit unit, const Card& main) const 
 
 DrawCardInfo RoundDrawImpl::DrawCardsInfo(int num, EUnit drawUnit) {
     system.manipulateSystem->ManipulateBeforeDraw(num, drawUnit);
-    DrawCardInfo info{.BeforeReshuffle = Pop(num)};
+    DrawCardInfo info;
+    DrawToInfo(num, info.BeforeReshuffle);
     if (system.pileInfo->DrawPile()->Count() > 0) return info;
 
     CardList discards = system.pileSystem->ReshuffleableCards(info.BeforeReshuffle);
     if (discards.empty()) return info;
     Reshuffle(std::move(discards));
     info.reshuffle = true;
-    info.AfterReshuffle = Pop(num - info.DrawCounts());
+    DrawToInfo(num - info.DrawCounts(), info.AfterReshuffle);
     return info;
 }
 
-CardList RoundDrawImpl::Pop(int num) {
+void RoundDrawImpl::DrawToInfo(int num, CardList& part) {
     auto& drawPile = system.pileInfo->DrawPile().Get();
-    CardList cards;
-    while (std::ssize(cards) < num && drawPile.Count() > 0) cards.push_back(drawPile.Pop());
-    return cards;
+    for (int left = std::min(num, drawPile.Count()); left > 0; --left) part.push_back(drawPile.Pop());
 }
 
 void RoundDrawImpl::Reshuffle(CardList cards) {

@@ -40,8 +40,8 @@ public:
     void ApplyDrawCard(const Card& card, EUnit unit) override;
 
 private:
-    /// Pops `num` cards, or as many as there are.
-    CardList Pop(int num);
+    /// Pops `num` cards, or as many as there are, into one part of a draw.
+    void DrawToInfo(int num, CardList& part);
     void Reshuffle(CardList cards);
 };
 

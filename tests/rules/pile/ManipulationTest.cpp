@@ -67,7 +67,7 @@ TEST_F(ManipulationTest, AStackedDealGivesTheHumanTheTopmostCardsOfItsScheme) {
 TEST_F(ManipulationTest, AnArrangedDrawHoldsOneGoodCardForEveryFourDrawn) {
     for (const auto& [drawNum, good] : {std::pair{2, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {16, 3}}) {
         CardList pile = EveryCard;  // It opens with nineteen number cards.
-        ASSERT_TRUE(PileStacking::ArrangeDraw(pile, drawNum, OneCard("R_1")));
+        pile = PileStacking::ArrangeDraw(pile, drawNum, OneCard("R_1"));
         const auto isGood = [](const Card& card) { return !CardValueExt::IsNumCard(card.Value); };
         EXPECT_EQ(std::count_if(pile.begin(), pile.begin() + drawNum, isGood), good) << drawNum;
         EXPECT_THAT(pile, UnorderedElementsAreArray(EveryCard));
