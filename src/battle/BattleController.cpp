@@ -7,12 +7,13 @@
 #include "app/service/AppState.h"
 #include "app/service/IResourcesSystem.h"
 #include "app/service/ISoundSystem.h"
+#include "battle/BattleControllerStateMachine.h"
 #include "battle/PlayOrderRing.h"
 #include "battle/input/IInteractionSystem.h"
 #include "battle/input/IPhysicalSystem.h"
-#include "battle/state/TurnStates.h"
 #include "common/IPersistenceUtility.h"
 #include "engine/animation/Tweens.h"
+#include "engine/core/Delay.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Input.h"
@@ -34,6 +35,9 @@ namespace {
 constexpr float StartDelayWave = 15;
 constexpr float DeltaMinWave = 3;
 constexpr float DeltaMaxWave = 10;
+
+/// How long the human's drawn cards lie in the waiting row before they join the hand.
+constexpr auto DrawnCardsPause = 300ms;
 
 float NextWaveInterval() {
     return Random::Range(DeltaMinWave, DeltaMaxWave);
@@ -64,15 +68,11 @@ void BattleController::OnDisable() {
 
 Task<> BattleController::StartUp() {
     InitServices();
+    InitUIForm();
     auto& forms = UIManager::Instance();
-    forms.OpenUIForm<BattleBottomUIForm>();
-    forms.OpenUIForm<BattleMiddleUIForm>();
-    forms.OpenUIForm<BattleTopUIForm>();
     co_await resourcesSystem->WaitResourceLoaded();
     co_await forms.WaitAllUIInstantiat();
-    bottomUIForm = forms.TryGetUIForm<BattleBottomUIForm>();
-    middleUIForm = forms.TryGetUIForm<BattleMiddleUIForm>();
-    topUIForm = forms.TryGetUIForm<BattleTopUIForm>();
+    LoadUIForm();
 
     auto& machine = BattleControllerStateMachine::Instance();
     machine.SetController(*this);
@@ -96,13 +96,13 @@ void BattleController::InitServices() {
     Fetch(gameEnvSystem);
     Fetch(interactionSystem);
     Fetch(manipulateSystem);
-    Fetch(persistenceUtility);
     Fetch(physicalSystem);
     Fetch(pileSystem);
     Fetch(resourcesSystem);
     Fetch(roundSystem);
     Fetch(skillSystem);
     Fetch(unitSystem);
+    persistenceUtility = GetUtility<IPersistenceUtility>();
     GetSystem<ICameraSystem>()->SetCamera(Camera::Main());
 
     subscriptions.clear();
@@ -110,6 +110,20 @@ void BattleController::InitServices() {
         RegisterEvent<BattleControllerEvents::StartNewGame>([this](const auto& event) { StartNewGame(event.clear); }));
     subscriptions.push_back(RegisterEvent<BattleControllerEvents::CustomSuitPlayerOrderColorChange>(
         [this](const auto& event) { ring->ChangeSuit(event.suit).Forget(); }));
+}
+
+void BattleController::InitUIForm() {
+    auto& forms = UIManager::Instance();
+    forms.OpenUIForm<BattleBottomUIForm>();
+    forms.OpenUIForm<BattleMiddleUIForm>();
+    forms.OpenUIForm<BattleTopUIForm>();
+}
+
+void BattleController::LoadUIForm() {
+    auto& forms = UIManager::Instance();
+    bottomUIForm = forms.TryGetUIForm<BattleBottomUIForm>();
+    middleUIForm = forms.TryGetUIForm<BattleMiddleUIForm>();
+    topUIForm = forms.TryGetUIForm<BattleTopUIForm>();
 }
 
 void BattleController::ForwardPointer() const {

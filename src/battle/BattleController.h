@@ -100,6 +100,8 @@ protected:
 private:
     Task<> StartUp();
     void InitServices();
+    static void InitUIForm();
+    void LoadUIForm();
     void ForwardPointer() const;
     void PlaySeaWaves();
 

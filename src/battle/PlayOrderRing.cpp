@@ -50,9 +50,12 @@ Task<> PlayOrderRing::FlipAnim(ESuit preSuit, ESuit newSuit, EPlayOrder playOrde
     co_await ShowPlayOrder(true, FadeSeconds);
 }
 
-Task<> PlayOrderRing::CardPlayAnim(ESuit preSuit, const CardPlayInfo& play) {
+Task<> PlayOrderRing::CardPlayAnim(ESuit preSuit, CardPlayInfo play) {
     const Card toFollow = play.CardToFollow();
-    return toFollow.Value == ECardValue::_Flip ? Task<>() : DoFollowSuitChangeAnim(preSuit, toFollow);
+    if (toFollow.Value == ECardValue::_Flip) co_return;
+    if (toFollow.Value == ECardValue::_Pass) co_await PassAnim();
+    if (toFollow.Value == ECardValue::_Plus2) co_await Plus2Anim();
+    co_await DoFollowSuitChangeAnim(preSuit, toFollow);
 }
 
 Task<> PlayOrderRing::DoFollowSuitChangeAnim(ESuit preSuit, const Card& toFollowCard) {

@@ -39,7 +39,10 @@ public:
     /// Fades out, takes the direction and the colour, and fades in.
     Task<> FlipAnim(ESuit preSuit, ESuit newSuit, EPlayOrder playOrder);
     /// Follows a play. A change of direction and a wild card's colour come later, at the end of the turn.
-    Task<> CardPlayAnim(ESuit preSuit, const CardPlayInfo& play);
+    Task<> CardPlayAnim(ESuit preSuit, CardPlayInfo play);
+    // The ring has no motion of its own for these two cards: their effects play on the table.
+    static Task<> PassAnim() { return {}; }
+    static Task<> Plus2Anim() { return {}; }
     /// Nothing for a card of the same colour, or a Black one.
     Task<> DoFollowSuitChangeAnim(ESuit preSuit, const Card& toFollowCard);
 

@@ -16,6 +16,7 @@
 #include "rules/definition/Events.h"
 #include "rules/pile/IPileSystem.h"
 #include "rules/round/IRoundSystem.h"
+#include "rules/round/PassLimit.h"
 #include "table/TableLayout.h"
 #include "table/card/ICardSystem.h"
 #include "table/card/ViewCard.h"
@@ -40,7 +41,6 @@ constexpr float LooksOverHand = 0.01F;
 constexpr int IdleFrames = 5;
 constexpr float ScrollPixels = 240;
 constexpr float SecondsWithoutProgress = 180;
-constexpr std::size_t MostPassCards = 3;
 
 /// The names of the buttons that lead out of a popup and back to the game, the best first.
 constexpr std::array<std::string_view, 8> WaysOn{
@@ -73,7 +73,8 @@ std::vector<Button*> ButtonsToTap(const SceneObject& root) {
 CardList ChoosableCards(const CardList& staged) {
     if (!staged.empty()) {
         const ECardValue main = staged.front().Value;
-        if (CardValueExt::IsDiscard(main) || (main == ECardValue::_Pass && staged.size() >= MostPassCards)) return {};
+        const bool full = main == ECardValue::_Pass && staged.size() >= MaxPassCards;
+        if (full || CardValueExt::IsDiscard(main)) return {};
     }
     return GetSystem<IRoundSystem>()->Going_Dispatcher().GetPlayerValidCardsWithWaiting().value();
 }

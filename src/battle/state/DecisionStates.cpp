@@ -47,12 +47,16 @@ Task<> BattleDispatcherState::OnEnter(Machine& machine) {
     }
     if (!battle.IsHumanTurn()) co_return AIDispatcherStrategy(machine);
 
-    battle.middleUIForm->ShowArrows(true);
+    HintDrawCard(machine);
     selection.ChooseMain(Card::None);
     const bool canPlay = selection.Cards().HasCards();
     if (mustDraw || !canPlay) battle.middleUIForm->ShowDrawPileHint(true);
     if (!canPlay) co_await battle.topUIForm->TryGuideForceDrawCard();
     co_await selection.LayOut();
+}
+
+void BattleDispatcherState::HintDrawCard(Machine& machine) {
+    machine.Main().middleUIForm->ShowArrows(true);
 }
 
 void BattleDispatcherState::AIDispatcherStrategy(Machine& machine) {

@@ -3,6 +3,7 @@
 #include "battle/BattleController.h"
 #include "battle/input/IInteractionSystem.h"
 #include "rules/definition/GameUtils.h"
+#include "rules/round/PassLimit.h"
 #include "table/card/ICardSystem.h"
 #include "table/card/ViewCard.h"
 #include "table/middle/BattleMiddleUIForm.h"
@@ -10,8 +11,6 @@
 namespace Main {
 namespace {
 
-/// A play skips three seats at most.
-constexpr std::size_t MostPassCompanions = 2;
 constexpr float LayOutSeconds = 0.5F;
 constexpr float DragLayOutSeconds = 0.2F;
 
@@ -49,7 +48,7 @@ bool HandSelection::CheckWaitingFollowBackable(const Card& card) {
 
 bool HandSelection::CheckPlayablePassCountEnough() const {
     return playerPlayableInfo.Main.Value == ECardValue::_Pass &&
-           playerPlayableInfo.Followed.size() >= MostPassCompanions;
+           playerPlayableInfo.ToPlayInfo().PlayCount() >= MaxPassCards;
 }
 
 void HandSelection::Stage() const {

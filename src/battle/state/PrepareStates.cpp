@@ -9,13 +9,25 @@
 #include "table/middle/BattleMiddleUIForm.h"
 
 namespace Main {
+namespace {
+
+void ClearAIInfo(const BattleController& battle) {
+    for (const EUnit unit : UnitExt::All) battle.aiSystem->ClearAllAIInfo(unit);
+}
+
+/// To the opponents, a dealt hand is as good as a drawn one.
+void UpdateAIInfo(const BattleController& battle) {
+    for (const EUnit unit : UnitExt::All) battle.aiSystem->DrawAIInfoUpdate(unit, DealtHandSize);
+}
+
+}  // namespace
 
 Task<> BattlePrepareState::OnEnter(Machine& machine) {
     auto& battle = machine.Main();
     co_await battle.cardSystem->InitCards();
     battle.roundSystem->Prepare().NewGamePrepare();
     battle.GameScenePrepare();
-    for (const EUnit unit : UnitExt::All) battle.aiSystem->ClearAllAIInfo(unit);
+    ClearAIInfo(battle);
     machine.ChangeState<BattleShuffleState>().Forget();
 }
 
@@ -38,7 +50,7 @@ Task<> BattleDealState::OnEnter(Machine& machine) {
     machine.Save();  // Before the deal, so that a resumed battle deals from the same pile.
     battle.manipulateSystem->ManipulateBeforeDeal();
     const CardList dealt = battle.pileSystem->Deal();
-    for (const EUnit unit : UnitExt::All) battle.aiSystem->DrawAIInfoUpdate(unit, DealtHandSize);
+    UpdateAIInfo(battle);
     co_await battle.middleUIForm->Deal(dealt);
     battle.ShowHandScore();
     machine.ChangeState<BattleFlipOneState>().Forget();

@@ -3,6 +3,7 @@
 #include "battle/PlayOrderRing.h"
 #include "battle/state/SettleStates.h"
 #include "battle/state/TurnStates.h"
+#include "engine/core/Delay.h"
 #include "rules/ai/IAISystem.h"
 #include "rules/round/IGameEnvSystem.h"
 #include "table/effects/PlayOrderTrail.h"

@@ -3,12 +3,8 @@
 
 #include "battle/state/BaseBattleControllerState.h"
 #include "battle/state/HandSelection.h"
-#include "engine/core/Delay.h"
 
 namespace Main {
-
-/// How long the human's drawn cards lie in the waiting row before they join the hand.
-inline constexpr auto DrawnCardsPause = 300ms;
 
 /// Passes the turn to the next seat.
 class BattleStepState : public BaseBattleControllerState<BattleStepState, ERoundState::Step> {
@@ -60,6 +56,7 @@ protected:
 class BattleDispatcherState : public BaseSelectionState<BattleDispatcherState, ERoundState::Dispatcher> {
     void RegisterEvent(Machine& machine) override;
     Task<> OnEnter(Machine& machine) override;
+    static void HintDrawCard(Machine& machine);
     static void AIDispatcherStrategy(Machine& machine);
 
     void PlayerDrawCard(Machine& machine);

@@ -10,14 +10,13 @@
 #include "rules/round/IBattleRuleInfo.h"
 #include "rules/round/IGameEnvInfo.h"
 #include "rules/round/IRoundInfo.h"
+#include "rules/round/PassLimit.h"
 
 namespace Main {
 namespace {
 
 /// The first and the second place both count as a win.
 constexpr int WinningPlaces = 2;
-/// The human may skip each opponent once in one play.
-constexpr int MaxPassCards = UnitExt::Count - 1;
 
 void Add(Observable<int>& counter, int amount = 1) {
     counter.Set(counter.Get() + amount);
