@@ -1,7 +1,5 @@
 #include "devtools/scenes/CardArithmeticTests.h"
 
-#include <cmath>
-
 #include "SimpleFramework/util/RandomUtils.h"
 #include "common/Log.h"
 #include "engine/core/EnumNames.h"
@@ -38,7 +36,7 @@ float Ratio(int dividend, int divisor) {
 
 float LogValue(const PlayPatternScoreStat& stat, float base) {
     if (stat.PlayFuncCard() == 0) return 0;
-    const auto handSize = static_cast<float>(std::log(stat.TotalCard()) / std::log(double{base}));
+    const float handSize = MathUtils::Log(static_cast<float>(stat.TotalCard()), base);
     return Ratio(stat.PlayTotalCard(), stat.PlayFuncCard()) *
            (stat.PlayScore() / stat.TotalScore() * (static_cast<float>(stat.PlayTotalCard()) / handSize));
 }

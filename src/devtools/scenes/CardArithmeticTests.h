@@ -8,7 +8,7 @@
 namespace Main {
 
 class IAIUtility;
-class PlayPatternScoreStat;
+struct PlayPatternScoreStat;
 
 /// Logs, for each size of hand, how a discard-all play weighs against a hundred random hands.
 class CardTotalTest final : public Component {
