@@ -7,14 +7,14 @@
 #include "rules/definition/GameUtils.h"
 #include "rules/pile/IPileSystem.h"
 #include "rules/round/IRoundSystem.h"
+#include "rules/round/PassLimit.h"
 
 namespace Main {
 namespace {
 
 using UnitExt::Human;
 
-/// A third follower would only skip the player who plays it.
-constexpr std::size_t MostPassFollowers = 2;
+constexpr std::size_t MostPassFollowers = MaxPassCards - 1;
 
 CardPlayInfo Suggest(const Card& main, CardPlayInfo& turnSuggestion) {
     auto& ai = *GetSystem<IAISystem>();
