@@ -22,7 +22,8 @@ target_compile_options(common_options INTERFACE
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   -ffp-contract=off # The opponents' single-precision sums come out the same on every processor.
   -pthread -ffunction-sections -fdata-sections "SHELL:-Xclang -fno-pch-timestamp")
-target_link_options(common_options INTERFACE -fuse-ld=lld-19 LINKER:--gc-sections LINKER:--as-needed)
+target_link_options(common_options INTERFACE -fuse-ld=lld-19 LINKER:--gc-sections LINKER:--as-needed
+  LINKER:-z,now) # No frame stops to look up a library's function.
 if(VANTOR_SANITIZERS)
   target_compile_definitions(common_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_compile_options(common_options INTERFACE

@@ -25,6 +25,7 @@ APPLICATION_ICON_SIZE = 256
 PAGE_LIMIT = 2048
 GUTTER = 8  # Pixels between sprites: still a whole texel at the third mip level.
 GRID = 4  # Sprites start on this grid, so that they are as sharp at half size as at full size.
+MIPMAP_SCALE = 0.7  # A page with fewer pixels to a unit than this is never drawn much smaller than it is.
 
 PLACEHOLDER = re.compile(r"\{(\w+(?:\.\w+)?)\}")
 REFERENCE = re.compile(r'(?:href="|url\()#([\w-]+)')
@@ -45,6 +46,7 @@ class Sprite:
     pixels: tuple[int, int]
     border: list[float] | None = None
     bleeds: bool = False
+    opaque: bool = False
     position: tuple[int, int] = (0, 0)
 
     @property
@@ -62,6 +64,10 @@ class Page:
     file: str
     size: tuple[int, int]
     sprites: list[Sprite] = field(default_factory=list)
+
+    @property
+    def mipmapped(self):
+        return any(sprite.pixels[0] >= sprite.size[0] * MIPMAP_SCALE for sprite in self.sprites)
 
     def as_picture(self):
         """The page as one more picture, made of its sprites' cached drawings."""
@@ -155,6 +161,7 @@ class Sources:
             pixels=(round(size[0] * scale), round(size[1] * scale)),
             border=[float(side) for side in border.split()] if border else None,
             bleeds=root.get("data-bleed") == "true",
+            opaque=root.get("data-opaque") == "true",
         )
 
 
@@ -245,8 +252,13 @@ def describe(pages):
             sprites[sprite.key] = {"page": index, "rect": [*sprite.position, *sprite.pixels], "size": sprite.size}
             if sprite.border:
                 sprites[sprite.key]["border"] = sprite.border
+            if sprite.opaque:
+                sprites[sprite.key]["opaque"] = True
     return {
-        "pages": [{"file": page.file, "width": page.size[0], "height": page.size[1]} for page in pages],
+        "pages": [
+            {"file": page.file, "width": page.size[0], "height": page.size[1], "mipmapped": page.mipmapped}
+            for page in pages
+        ],
         "sprites": dict(sorted(sprites.items())),
     }
 

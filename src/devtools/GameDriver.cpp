@@ -28,6 +28,7 @@ GameDriver::GameDriver(DriverOptions driverOptions) : options(std::move(driverOp
     }
     options.size = window ? window->Size() : options.size.value_or(OffscreenSize);
     StartRuntime(FirstDate);
+    if (window) PreloadTableArt(*window);
 }
 
 GameDriver::~GameDriver() = default;
@@ -106,7 +107,10 @@ void GameDriver::Back() {
 }
 
 Picture GameDriver::Capture() {
-    if (!window) window = std::make_unique<Window>(WindowOptions{.size = options.size, .offscreen = true});
+    if (!window) {
+        window = std::make_unique<Window>(WindowOptions{.size = options.size, .offscreen = true});
+        PreloadTableArt(*window);
+    }
     return window->Capture();
 }
 

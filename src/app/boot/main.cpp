@@ -10,20 +10,12 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Sprite.h"
 
 namespace Main {
 namespace {
 
-/// Decodes the atlas pages that every game shows, named by one sprite each, while the window opens.
-void PrefetchArt() {
-    for (const char* key : {"splash/progress_track", "scene/background", "card/back", "kit/panel", "result/exp_5"}) {
-        Sprite::Find(key).Page()->Prefetch();
-    }
-}
-
 int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
-    PrefetchArt();
+    PrefetchSplashArt();
     Window window({.title = "Vantor", .size = size});
     const AudioDevice audio;
     Runtime runtime(
@@ -32,6 +24,7 @@ int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
     const LogFile log(dataDir / "vantor.log");
     Service<Links>().handler = Desktop::OpenWithDefaultHandler;
     Boot();
+    PreloadTableArt(window);
     return MainLoop(window).Run();
 }
 

@@ -3,6 +3,8 @@
 #include "app/form/widget/Progress.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Architecture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "rules/definition/Events.h"
 
 namespace Main {
@@ -20,6 +22,10 @@ void SplashUIForm::Awake() {
 void SplashUIForm::Start() {
     FitBackground();
     RegisterEvent<UIEvents::CloseSplash>(*this, [this](const auto&) { CloseSplash(); });
+}
+
+void SplashUIForm::OnDestroy() {
+    bgRect->Get<Image>()->GetSprite().Page()->Unload();  // The splash has an atlas page to itself.
 }
 
 void SplashUIForm::FitBackground() {

@@ -24,6 +24,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void FitBackground();
 
     float curValue = 0.1F;

@@ -1,6 +1,6 @@
 #include "app/service/PrefsPersistenceUtilityImpl.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Profiler.h"
 
 namespace Main {
 
@@ -48,6 +48,7 @@ bool PrefsPersistenceUtilityImpl::HasKey(const std::string& key) const {
 }
 
 void PrefsPersistenceUtilityImpl::Save() {
+    const ProfiledZone zone(EZone::Save);
     for (auto& [key, value] : Changes()) {
         if (const auto* integer = std::get_if<int>(&value)) {
             store.SetInt(key, *integer);

@@ -26,9 +26,20 @@ void ReportUnplayable(AudioClip clip) {
     Debug::LogError(fmt::format("Cannot play the sound \"{}\": {}", clip.Key(), SDL_GetError()));
 }
 
+bool IsStreamed(AudioClip clip) {
+    return clip.Length() > LongestDecodedSeconds;
+}
+
+Mix_Chunk* Decode(AudioClip clip) {
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.File().c_str());
+    if (!chunk) ReportUnplayable(clip);
+    return chunk;
+}
+
 }  // namespace
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice(EAudioOutput output) {
+    if (output == EAudioOutput::Nowhere) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
@@ -37,6 +48,7 @@ AudioDevice::AudioDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    Mix_Init(MIX_INIT_OGG);  // Or whichever threads come first would do it, with no lock.
     Mix_AllocateChannels(ChannelCount);
     current = this;
 }
@@ -51,7 +63,7 @@ AudioDevice::~AudioDevice() {
         Mix_FreeChunk(channel.chunk);
     }
     for (const auto& [key, chunk] : decoded) {
-        Mix_FreeChunk(chunk);
+        Mix_FreeChunk(chunk.get());
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -62,9 +74,13 @@ AudioDevice* AudioDevice::Current() {
     return current;
 }
 
+bool AudioDevice::Prepare(AudioClip clip) {
+    return IsStreamed(clip) || Decoding(clip).wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 AudioDevice::Voice AudioDevice::Play(AudioClip clip, float volume, float time, bool loop) {
     const int level = static_cast<int>(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME);
-    return clip.Length() > LongestDecodedSeconds ? Stream(clip, level, time, loop) : Mix(clip, level, time, loop);
+    return IsStreamed(clip) ? Stream(clip, level, time, loop) : Mix(clip, level, time, loop);
 }
 
 void AudioDevice::Stop(Voice voice) {
@@ -76,6 +92,12 @@ void AudioDevice::Stop(Voice voice) {
     } else if (const auto channel = std::ranges::find(channels, voice, &Channel::voice); channel != channels.end()) {
         Mix_HaltChannel(static_cast<int>(channel - channels.begin()));
     }
+}
+
+const std::shared_future<Mix_Chunk*>& AudioDevice::Decoding(AudioClip clip) {
+    auto& decoding = decoded[clip.Key()];
+    if (!decoding.valid()) decoding = std::async(std::launch::async, Decode, clip);
+    return decoding;
 }
 
 AudioDevice::Voice AudioDevice::Stream(AudioClip clip, int level, float time, bool loop) {
@@ -90,21 +112,15 @@ AudioDevice::Voice AudioDevice::Stream(AudioClip clip, int level, float time, bo
 }
 
 AudioDevice::Voice AudioDevice::Mix(AudioClip clip, int level, float time, bool loop) {
-    const auto [entry, isNew] = decoded.try_emplace(clip.Key());
-    if (isNew) {
-        entry->second = Mix_LoadWAV(clip.File().c_str());
-        if (!entry->second) {
-            ReportUnplayable(clip);
-        }
-    }
+    const Mix_Chunk* whole = Decoding(clip).get();
     const int index = Mix_GroupAvailable(-1);
-    if (!entry->second || index < 0) {
+    if (!whole || index < 0) {
         return 0;
     }
 
     auto& channel = channels[index];
     Mix_FreeChunk(channel.chunk);
-    std::span samples(entry->second->abuf, entry->second->alen);
+    std::span samples(whole->abuf, whole->alen);
     const auto start = std::min(static_cast<std::size_t>(time * SampleRate) * BytesPerFrame, samples.size());
     if (loop && start > 0) {
         channel.samples.resize(samples.size());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct _Mix_Music;
 
 namespace Engine {
 
+/// Sound that goes nowhere is still decoded and mixed.
+enum class EAudioOutput { Speakers, Nowhere };
+
 /// The sound output. A program that wants to be heard keeps one for as long as it runs; without one, or when the
 /// machine has no sound device, audio sources play in silence.
 class AudioDevice {
@@ -19,7 +23,7 @@ public:
     /// Names one playing of a clip; zero names none.
     using Voice = int;
 
-    AudioDevice();
+    explicit AudioDevice(EAudioOutput output = EAudioOutput::Speakers);
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
@@ -27,6 +31,8 @@ public:
     /// The open device, or null.
     static AudioDevice* Current();
 
+    /// Whether `Play` would not have to wait for the clip to be decoded. Asking starts that, on another thread.
+    bool Prepare(AudioClip clip);
     /// Plays `clip` from `time` seconds in. Short clips are decoded once and mixed; a long one is streamed, in place of
     /// any other long one. Gives zero when every channel is busy.
     Voice Play(AudioClip clip, float volume, float time, bool loop);
@@ -43,10 +49,12 @@ private:
         std::vector<std::uint8_t> samples;
     };
 
+    /// Gives null for a clip that cannot be decoded.
+    const std::shared_future<Mix_Chunk*>& Decoding(AudioClip clip);
     Voice Stream(AudioClip clip, int level, float time, bool loop);
     Voice Mix(AudioClip clip, int level, float time, bool loop);
 
-    std::map<std::string_view, Mix_Chunk*> decoded;
+    std::map<std::string_view, std::shared_future<Mix_Chunk*>> decoded;
     std::array<Channel, ChannelCount> channels;
     _Mix_Music* music = nullptr;
     Voice musicVoice = 0;

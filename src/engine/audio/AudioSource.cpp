@@ -39,10 +39,13 @@ void AudioSource::Update() {
 }
 
 void AudioSource::StartVoice() {
+    auto* device = clip ? AudioDevice::Current() : nullptr;
+    if (device && !device->Prepare(clip)) return;  // The first time, a sound starts a frame late.
+
     const float from = std::clamp(time, 0.F, clip.Length());
     state = State::Sounding;
     endsAt = loop ? std::numeric_limits<double>::infinity() : Now() + clip.Length() - from;
-    if (auto* device = AudioDevice::Current(); device && clip) voice = device->Play(clip, volume, from, loop);
+    if (device) voice = device->Play(clip, volume, from, loop);
 }
 
 }  // namespace Engine

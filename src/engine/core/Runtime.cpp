@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ bool Runtime::Exists() {
 }
 
 void Runtime::Step(float seconds) {
+    const ProfiledZone zone(EZone::Frame);
     Time::BeginFrame(seconds);
     for (const auto& phase : phases) Debug::Guarded([&] { phase.Emit(); });
 }

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 
 #include "engine/core/Paths.h"
+#include "engine/core/Profiler.h"
 #include "engine/platform/QuietStderr.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Keyboard.h"
@@ -68,6 +70,15 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     return context;
 }
 
+/// Once glibc has seen a large block freed, it serves such blocks from the heap, which seldom shrinks: every decoded
+/// picture would stay resident. A fixed threshold stops that.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    constexpr int LargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
 void SetIcon(SDL_Window* window) {
     if (auto* icon = IMG_Load((AssetRoot() / "art/icon.png").c_str())) {
         SDL_SetWindowIcon(window, icon);
@@ -103,6 +114,7 @@ int ScreenWidthFor(glm::ivec2 windowSize) {
 }
 
 Window::Video::Video(bool offscreen) {
+    ReturnLargeBlocksToSystem();
     // Left to itself, SDL falls back on its offscreen driver, and the game would run with nothing to show for it.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
@@ -151,6 +163,7 @@ void Window::PumpEvents() {
 
 void Window::Present() {
     if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
+    const ProfiledZone zone(EZone::Present);
     glm::ivec2 pixels{};
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
     renderer.Render(Collect(), Screen::Size(), pixels);

@@ -37,6 +37,8 @@ public:
 
     /// Feeds `Input` with what the user has done since the last call. Closing the window quits the runtime.
     void PumpEvents();
+    /// See `Renderer::Preload`.
+    void Preload(const Texture& texture) { renderer.Preload(texture); }
     /// Draws the canvases and shows them, unless the window is hidden.
     void Present();
     /// Draws the canvases into a picture of the window's size.

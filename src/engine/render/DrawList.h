@@ -81,6 +81,7 @@ public:
     /// Until the matching `PopClip`, draws only inside `area` and every clip rectangle pushed before it.
     void PushClip(const Rect& area);
     void PopClip();
+    bool IsClipped() const { return !clips.empty(); }
 
     std::span<const PackedVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }

@@ -190,6 +190,7 @@ int Renderer::TexturesPerBatch() const {
 void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
     const auto viewport = Letterbox(screen, surface);
     textures.Sweep();
+    textures.ContinuePreloading();
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

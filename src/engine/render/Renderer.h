@@ -39,6 +39,8 @@ public:
 
     /// How many textures a batch of the lists given to `Render` may have.
     int TexturesPerBatch() const;
+    /// Has the coming frames load a texture's file little by little, so that its first draw causes no hitch.
+    void Preload(const Texture& texture) { textures.Preload(texture); }
     /// Draws a logical screen of size `screen`, letterboxed, on the bound surface.
     void Render(const DrawList& list, Vec2 screen, glm::ivec2 surface);
     /// Like `Render`, but into a picture.

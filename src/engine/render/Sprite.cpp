@@ -39,7 +39,7 @@ struct Atlas {
     void Read(const nlohmann::json& index, const std::filesystem::path& folder) {
         for (const auto& page : index.at("pages")) {
             pages.emplace_back(page.at("width").get<int>(), page.at("height").get<int>(),
-                               folder / page.at("file").get<std::string>());
+                               folder / page.at("file").get<std::string>(), page.at("mipmapped").get<bool>());
         }
         for (const auto& [key, sprite] : index.at("sprites").get_ref<const nlohmann::json::object_t&>()) {
             const auto& page = pages.at(sprite.at("page").get<std::size_t>());
@@ -50,7 +50,8 @@ struct Atlas {
                             .texture = &page,
                             .uv = page.UvOf({rect[0], rect[1], rect[2], rect[3]}),
                             .size = {size[0], size[1]},
-                            .border = {border[0], border[1], border[2], border[3]}};
+                            .border = {border[0], border[1], border[2], border[3]},
+                            .opaque = sprite.value("opaque", false)};
         }
     }
 };

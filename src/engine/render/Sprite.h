@@ -21,6 +21,7 @@ public:
         Rect uv;
         Vec2 size{};
         glm::vec4 border{};
+        bool opaque = false;
     };
 
     Sprite() = default;
@@ -45,6 +46,8 @@ public:
     Vec2 Size() const { return entry ? entry->size : Vec2{}; }
     /// The nine-slice border in canvas units: left, bottom, right, top. Zero when the sprite has none.
     glm::vec4 Border() const { return entry ? entry->border : glm::vec4{}; }
+    /// Whether nothing shows through any part of it.
+    bool IsOpaque() const { return !entry || entry->opaque; }
 
 private:
     const Entry* entry = nullptr;

@@ -14,6 +14,15 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Smaller mipmaps would mix a sprite with its neighbours in the atlas.
+constexpr int SmallestMipmap = 3;
+
+/// For a picture that does not run out of pixels first.
+int SmallestMipmapOf(int width, int height) {
+    const auto shorterSide = static_cast<unsigned>(std::max(std::min(width, height), 1));
+    return std::min(SmallestMipmap, static_cast<int>(std::bit_width(shorterSide)) - 1);
+}
+
 int BytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Rgba ? 4 : 1;
 }
@@ -35,7 +44,24 @@ Surface LoadPremultiplied(SDL_RWops* source) {
     return surface;
 }
 
-std::shared_ptr<const void> DecodeFile(const std::filesystem::path& file, int width, int height) {
+Mipmap Halved(const Mipmap& large) {
+    constexpr std::ptrdiff_t Channels = 4;
+    const glm::ivec2 size = large.size / 2;
+    const std::ptrdiff_t pitch = large.size.x * Channels;
+    const auto pixels = std::make_shared_for_overwrite<std::uint8_t[]>(Channels * size.x * size.y);
+    std::uint8_t* out = pixels.get();
+    for (std::ptrdiff_t y = 0; y < size.y; ++y) {
+        const std::uint8_t* in = &large.pixels[2 * y * pitch];
+        for (int x = 0; x < size.x; ++x, in += Channels) {
+            for (int channel = 0; channel < Channels; ++channel, ++in) {
+                *out++ = (in[0] + in[Channels] + in[pitch] + in[pitch + Channels] + 2) / 4;
+            }
+        }
+    }
+    return {size, pixels};
+}
+
+std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap) {
     const std::shared_ptr<SDL_Surface> surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
     if (!surface) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
@@ -43,7 +69,9 @@ std::shared_ptr<const void> DecodeFile(const std::filesystem::path& file, int wi
     if (surface->w != width || surface->h != height) {
         throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
     }
-    return {surface, surface->pixels};
+    std::vector<Mipmap> mipmaps{{{width, height}, {surface, static_cast<const std::uint8_t*>(surface->pixels)}}};
+    while (std::ssize(mipmaps) <= smallestMipmap) mipmaps.push_back(Halved(mipmaps.back()));
+    return mipmaps;
 }
 
 }  // namespace
@@ -52,10 +80,15 @@ Texture::Texture(int width, int height, Format format)
     : width(width),
       height(height),
       format(format),
+      smallestMipmap(format == Format::Rgba ? SmallestMipmapOf(width, height) : 0),
       pixels(static_cast<std::size_t>(width) * height * BytesPerPixel(format)) {}
 
-Texture::Texture(int width, int height, std::filesystem::path file)
-    : width(width), height(height), format(Format::Rgba), file(std::move(file)) {}
+Texture::Texture(int width, int height, std::filesystem::path file, bool mipmapped)
+    : width(width),
+      height(height),
+      format(Format::Rgba),
+      smallestMipmap(mipmapped ? SmallestMipmapOf(width, height) : 0),
+      file(std::move(file)) {}
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const char> bytes) {
     const auto surface = LoadPremultiplied(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -99,12 +132,16 @@ void Texture::Write(PixelRect area, const std::uint8_t* source, int pitch) {
 
 void Texture::Prefetch() const {
     if (!file.empty() && !decoding.valid()) {
-        decoding = std::async(std::launch::async, DecodeFile, file, width, height);
+        decoding = std::async(std::launch::async, DecodeFile, file, width, height, smallestMipmap);
     }
 }
 
-std::shared_ptr<const void> Texture::TakeFilePixels() const {
-    return decoding.valid() ? decoding.get() : DecodeFile(file, width, height);
+bool Texture::IsDecoded() const {
+    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::vector<Mipmap> Texture::TakeFilePixels() const {
+    return decoding.valid() ? decoding.get() : DecodeFile(file, width, height, smallestMipmap);
 }
 
 }  // namespace Engine

@@ -19,6 +19,12 @@ struct PixelRect {
     int height = 0;
 };
 
+/// The premultiplied RGBA pixels of a picture at one of its sizes.
+struct Mipmap {
+    glm::ivec2 size{};
+    std::shared_ptr<const std::uint8_t[]> pixels;
+};
+
 /// A picture to draw from. It needs no graphics context: the renderer uploads it when it is first drawn.
 /// Rows of pixels run from the top down; texture coordinates run from (0, 0) at the bottom left to (1, 1).
 class Texture {
@@ -31,7 +37,8 @@ public:
     /// A transparent picture, to be filled by `Write`.
     Texture(int width, int height, Format format);
     /// The picture of that size in an image file, which is not read until it is prefetched or drawn.
-    Texture(int width, int height, std::filesystem::path file);
+    /// One that is never drawn much smaller than it is needs no mipmaps.
+    Texture(int width, int height, std::filesystem::path file, bool mipmapped = true);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -52,24 +59,30 @@ public:
     std::span<const std::uint8_t> Pixels() const { return pixels; }
     /// Starts decoding the file on another thread, so that the first draw need not wait for it.
     void Prefetch() const;
+    /// Whether that has finished, and the pixels wait to be drawn.
+    bool IsDecoded() const;
+    /// Has the renderer free its copy, and make another if the texture is drawn again.
+    void Unload() const { lifetime = std::make_shared<char>(); }
 
 private:
     friend class TextureCache;
 
     /// Hands over the file's pixels and keeps no copy. Throws, naming the file, when it cannot be decoded.
-    std::shared_ptr<const void> TakeFilePixels() const;
+    std::vector<Mipmap> TakeFilePixels() const;
 
     int width;
     int height;
     Format format;
+    /// How many halvings of the picture are drawn from.
+    int smallestMipmap;
     std::vector<std::uint8_t> pixels;
     std::filesystem::path file;
-    mutable std::future<std::shared_ptr<const void>> decoding;
+    mutable std::future<std::vector<Mipmap>> decoding;
     /// The rows written since the last upload.
     mutable int dirtyTop = 0;
     mutable int dirtyBottom = 0;
     /// Expires with the texture, which tells the renderer to free its copy.
-    std::shared_ptr<char> lifetime = std::make_shared<char>();
+    mutable std::shared_ptr<char> lifetime = std::make_shared<char>();
 };
 
 }  // namespace Engine

@@ -2,28 +2,27 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Debug.h"
-#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
 
-/// Smaller mipmaps would mix a sprite with its neighbours in the atlas.
-constexpr GLint SmallestMipmap = 3;
+/// About a millisecond of copying.
+constexpr int PreloadedPixelsPerFrame = 1 << 20;
 
 bool IsRgba(const Texture& texture) {
     return texture.PixelFormat() == Texture::Format::Rgba;
 }
 
-/// Copies the rows from `top` up to `bottom` of the whole picture `pixels` into the bound texture.
-void UploadRows(const Texture& texture, const void* pixels, int top, int bottom) {
-    const std::ptrdiff_t pitch = texture.Width() * (IsRgba(texture) ? 4 : 1);
+/// Copies the rows from `top` up to `bottom` of the whole picture `pixels` into a mipmap of the bound texture.
+void CopyRows(int level, bool rgba, int width, const std::uint8_t* pixels, int top, int bottom) {
+    const std::ptrdiff_t pitch = rgba ? width * 4 : width;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.Width(), bottom - top, IsRgba(texture) ? GL_RGBA : GL_RED,
-                    GL_UNSIGNED_BYTE, static_cast<const std::uint8_t*>(pixels) + top * pitch);
-    if (IsRgba(texture)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    pixels + top * pitch);
 }
 
 }  // namespace
@@ -35,20 +34,9 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Bind(int unit, const Texture& texture) {
-    const auto [entry, isNew] = copies.try_emplace(&texture);
-    auto& copy = entry->second;
-    if (isNew) {
-        glGenTextures(1, &copy.name);
-        copy.original = texture.lifetime;
-    }
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (isNew) {
-        Upload(texture);
-    } else if (texture.dirtyTop != texture.dirtyBottom) {
-        UploadRows(texture, texture.pixels.data(), texture.dirtyTop, texture.dirtyBottom);
-    }
-    texture.dirtyTop = texture.dirtyBottom = 0;
+    UploadMissing(Open(texture), std::numeric_limits<int>::max());
+    if (texture.dirtyTop != texture.dirtyBottom) UploadRows(texture, texture.dirtyTop, texture.dirtyBottom);
 }
 
 void TextureCache::Sweep() {
@@ -61,31 +49,67 @@ void TextureCache::Sweep() {
     });
 }
 
-void TextureCache::Upload(const Texture& texture) const {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (IsRgba(texture)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
+void TextureCache::ContinuePreloading() {
+    for (; !preloads.empty(); preloads.pop_front()) {
+        const Texture& texture = *preloads.front();
+        if (!copies.contains(&texture) && !texture.IsDecoded()) return texture.Prefetch();
+        Copy& copy = Open(texture);
+        UploadMissing(copy, PreloadedPixelsPerFrame);
+        if (!copy.missing.empty()) return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, IsRgba(texture) ? GL_RGBA8 : GL_R8, texture.width, texture.height, 0,
-                 IsRgba(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    if (texture.file.empty()) {
-        UploadRows(texture, texture.pixels.data(), 0, texture.height);
-        return;
-    }
+}
+
+TextureCache::Copy& TextureCache::Open(const Texture& texture) {
+    const auto [entry, isNew] = copies.try_emplace(&texture);
+    Copy& copy = entry->second;
+    if (isNew) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (!isNew) return copy;
+
+    copy.original = texture.lifetime;
+    SetSampling(texture);
     try {
-        UploadRows(texture, texture.TakeFilePixels().get(), 0, texture.height);
+        if (!texture.file.empty()) copy.missing = texture.TakeFilePixels();
     } catch (const std::exception& error) {
         Debug::LogError(error.what());
         constexpr std::uint32_t Transparent = 0;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &Transparent);
+        return copy;
+    }
+    glTexStorage2D(GL_TEXTURE_2D, texture.smallestMipmap + 1, IsRgba(texture) ? GL_RGBA8 : GL_R8, texture.width,
+                   texture.height);
+    if (texture.file.empty()) UploadRows(texture, 0, texture.height);
+    return copy;
+}
+
+void TextureCache::SetSampling(const Texture& texture) const {
+    const GLint mipmapFilter = blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.smallestMipmap > 0 ? mipmapFilter : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (IsRgba(texture)) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void TextureCache::UploadRows(const Texture& texture, int top, int bottom) {
+    CopyRows(0, IsRgba(texture), texture.width, texture.pixels.data(), top, bottom);
+    if (texture.smallestMipmap > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.dirtyTop = texture.dirtyBottom = 0;
+}
+
+void TextureCache::UploadMissing(Copy& copy, int mostPixels) {
+    while (!copy.missing.empty()) {
+        const auto& [size, pixels] = copy.missing.back();
+        const int rows = std::min(size.y - copy.rowsCopied, mostPixels / size.x);
+        const int level = static_cast<int>(copy.missing.size()) - 1;
+        CopyRows(level, true, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
+        copy.rowsCopied += rows;
+        mostPixels -= rows * size.x;
+        if (copy.rowsCopied < size.y) return;
+        copy.missing.pop_back();
+        copy.rowsCopied = 0;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
 
 namespace Engine {
-
-class Texture;
 
 /// The graphics context's copies of textures: made at first use, kept up to date, and freed with their originals.
 class TextureCache {
@@ -22,16 +24,29 @@ public:
     /// again.
     void Sweep();
 
+    /// Queues a texture that has a file, and that outlives the cache, to be copied ahead of its first use.
+    void Preload(const Texture& texture) { preloads.push_back(&texture); }
+    /// Does one frame's share of that. One file is decoded at a time, and on another thread.
+    void ContinuePreloading();
+
 private:
     struct Copy {
         unsigned name = 0;
         std::weak_ptr<void> original;
+        /// What is still to be copied of a file: these mipmaps, less the first rows of the last one.
+        std::vector<Mipmap> missing;
+        int rowsCopied = 0;
     };
 
-    void Upload(const Texture& texture) const;
+    /// Binds the texture's copy, which is made if need be but may still miss pixels.
+    Copy& Open(const Texture& texture);
+    void SetSampling(const Texture& texture) const;
+    static void UploadRows(const Texture& texture, int top, int bottom);
+    static void UploadMissing(Copy& copy, int mostPixels);
 
     bool blendMipmaps;
     std::unordered_map<const Texture*, Copy> copies;
+    std::deque<const Texture*> preloads;
 };
 
 }  // namespace Engine

@@ -44,6 +44,7 @@ private:
 
     std::unique_ptr<SceneObject> top;
     std::vector<Ref<Component>> scheduled;
+    std::vector<Component*> refreshing;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::unique_ptr<Object>> ended;
     int openBuilds = 0;

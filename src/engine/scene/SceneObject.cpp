@@ -81,7 +81,12 @@ void SceneObject::RefreshActive() {
     if (activeInHierarchy == (activeSelf && parent && parent->activeInHierarchy)) return;
     // The flags first, so that every hook sees the tree as it now is.
     PropagateActive();
-    for (auto* component : AllComponents()) component->RefreshRunning();
+    // The scene lends the room for the list. A hook that comes here again stacks its own on top, so this goes by index.
+    auto& stack = Scene::Current().refreshing;
+    const std::size_t first = stack.size();
+    CollectComponents(stack);
+    for (std::size_t i = first; i < stack.size(); ++i) stack[i]->RefreshRunning();
+    stack.resize(first);
 }
 
 void SceneObject::PropagateActive() {

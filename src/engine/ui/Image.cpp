@@ -113,6 +113,8 @@ void Image::Draw(const Painter& painter) {
     const Brush brush{painter, sprite.Page(), GetColor(), additive ? Blend::Additive : Blend::Normal};
     const Patch whole{FittedArea(rect, sprite, fit), sprite.Uv()};
     const Rect window = FilledPart(fit == EImageFit::Cover ? rect : whole.area, fillMethod, fillAmount);
+    if (sprite.IsOpaque() && !additive && fillAmount >= 1 && painter.Tinted(GetColor()).a >= 1)
+        painter.WillCover(window);
 
     if (fillAmount < 1 && (fillMethod == EFillMethod::Clockwise || fillMethod == EFillMethod::Anticlockwise)) {
         brush.PaintSector({window, {whole.UvAt(window.min), whole.UvAt(window.max)}},

@@ -20,4 +20,12 @@ Quad Painter::ToScreen(const Rect& local) const {
     return {corner, corner + up, corner + up + across, corner + across};
 }
 
+void Painter::WillCover(const Rect& local) const {
+    constexpr float Tolerance = 0.1F;
+    const Quad corners = ToScreen(local);
+    const bool upright = xAxis.y == 0 && yAxis.x == 0;
+    const Rect covered{corners[0] - Tolerance, corners[2] + Tolerance};
+    if (upright && !list.IsClipped() && covered.Contains({0, 0}) && covered.Contains(Screen::Size())) list.Clear();
+}
+
 }  // namespace Engine

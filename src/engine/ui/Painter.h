@@ -17,6 +17,9 @@ public:
     /// A colour as the groups and buttons above the object fade and dim it.
     Color Tinted(Color color) const { return color * tint; }
 
+    /// Promises to cover a rectangle with something opaque. When that is the whole screen, what has been drawn so far
+    /// is dropped.
+    void WillCover(const Rect& local) const;
     /// Draws a rectangle of the object's own space, tinted. A null texture is plain white.
     void AddRect(const Texture* texture, const Rect& local, const Rect& uv, Color color,
                  Blend blend = Blend::Normal) const {

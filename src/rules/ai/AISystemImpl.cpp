@@ -1,5 +1,6 @@
 #include "rules/ai/AISystemImpl.h"
 
+#include "engine/core/Profiler.h"
 #include "rules/definition/MathUtils.h"
 #include "rules/pile/IPileInfo.h"
 #include "rules/pile/IPileSystem.h"
@@ -26,6 +27,7 @@ void AISystemImpl::OnInit() {
 }
 
 CardPlayInfo AISystemImpl::DecideToPlay(EUnit unit) {
+    const ProfiledZone zone(EZone::Decision);
     return DecidePlayerHint(unit, CardPlayInfo::Empty);
 }
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -82,6 +84,34 @@ TEST_P(RendererTest, CutsFillAndOutlineFromADistanceFieldAndFollowsLaterWrites) 
     EXPECT_THAT(picture.At(37, 50), IsColour(0, 0, 255));
     EXPECT_THAT(picture.At(80, 50), IsColour(255, 255, 255));
     EXPECT_THAT(picture.At(12, 90), IsColour(255, 255, 255));
+}
+
+TEST_P(RendererTest, APreloadedFileIsWholeAtEveryMipmapWheneverItIsFirstDrawn) {
+    constexpr int Side = 1200;  // More than one frame's share.
+    const TemporaryFolder folder;
+    Picture stripes{Side, Side};
+    for (int i = 0; i < Side * Side; ++i) {
+        const std::uint8_t shade = i % 2 ? 200 : 0;
+        stripes.pixels.push_back(i < Side * Side / 2 ? std::array<std::uint8_t, 4>{shade, 0, 0, 255}
+                                                     : std::array<std::uint8_t, 4>{0, 0, shade, 255});
+    }
+    stripes.SavePng(folder.path / "stripes.png");
+    const Texture texture(Side, Side, folder.path / "stripes.png");
+
+    for (const int framesAhead : {0, 1, 2}) {
+        texture.Unload();
+        texture.Prefetch();
+        while (!texture.IsDecoded()) std::this_thread::yield();
+        renderer.Preload(texture);
+        list.Clear();
+        for (int frame = 0; frame < framesAhead; ++frame) Draw();
+
+        list.AddQuad(&texture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        const auto shrunk = Draw();
+        EXPECT_THAT(shrunk.At(50, 10), IsColour(100, 0, 0));
+        EXPECT_THAT(shrunk.At(50, 90), IsColour(0, 0, 100));
+        EXPECT_THAT(Draw({Side, Side}).At(1, Side - 1), IsColour(0, 0, 200));
+    }
 }
 
 TEST_P(RendererTest, DrawsAFileUprightAndReportsABrokenOneOnce) {

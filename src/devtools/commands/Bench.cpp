@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "devtools/ProcessMeters.h"
+#include "devtools/RobotPlayer.h"
+#include "devtools/RuleLetters.h"
+#include "devtools/Subcommand.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Architecture.h"
+#include "engine/core/Json.h"
+#include "engine/core/Profiler.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "rules/definition/Events.h"
+
+namespace Main {
+namespace {
+
+using std::chrono::nanoseconds;
+
+/// Every frame is batched, but a software rasteriser would take minutes to draw them all.
+constexpr int FramesPerPicture = 60;
+/// These are all drawn, as the pictures are loaded a little with each.
+constexpr int OpeningFrames = 120;
+constexpr double SecondsBetweenWaits = 40;
+/// For the last move's effects to end before a wait is measured.
+constexpr float SettleSeconds = 3;
+constexpr float WaitSeconds = 3;
+
+nanoseconds WallTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+/// How long each run of a zone took, by one clock.
+class Timings {
+public:
+    explicit Timings(nanoseconds (*clock)()) : clock(clock) {}
+
+    void Start() { started = clock(); }
+    void Stop() { samples.push_back(clock() - started); }
+    /// Leaves a stretch out of the current run.
+    void Discount(nanoseconds time) { started += time; }
+    nanoseconds Last() const { return samples.back(); }
+
+    /// By nearest rank, in `Unit`s of a second.
+    template <class Unit>
+    double Percentile(std::size_t percent) {
+        if (samples.empty()) throw std::runtime_error("The battle ended before everything was measured");
+        std::ranges::sort(samples);
+        return std::chrono::duration<double, Unit>(samples[(samples.size() * percent - 1) / 100]).count();
+    }
+
+private:
+    nanoseconds (*clock)();
+    nanoseconds started{};
+    std::vector<nanoseconds> samples;
+};
+
+double Rounded(double figure) {
+    return std::round(figure * 1000) / 1000;
+}
+
+/// Measures every frame of a game, from its first. The robot thinks between frames, so its time is not counted.
+class Meter : public Object {
+public:
+    Meter(GameDriver& game, bool inWindow) : game(game), inWindow(inWindow) {
+        Service<Profiler>().entered.Connect(*this, [this](EZone zone) { Enter(zone); });
+        Service<Profiler>().left.Connect(*this, [this](EZone zone) { Leave(zone); });
+        Runtime::Current().On(EPhase::Draw).Connect(*this, [this] { Batch(); });
+    }
+
+    /// Leaves the game alone for a while, and counts what it allocates.
+    void Wait() {
+        game.Advance(SettleSeconds);
+        waiting = true;
+        game.Advance(WaitSeconds);
+        waiting = false;
+    }
+
+    Json Figures() {
+        return {{"frame_ms_p99", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(99))},
+                {"frame_ms_max", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(100))},
+                {"draw_calls_max", mostDrawCalls},
+                {"idle_allocations", static_cast<double>(idleAllocations) / idleFrames},
+                {"save_ms_p99", Rounded(timings.at(EZone::Save).Percentile<std::milli>(99))},
+                {"decision_us_p99", Rounded(timings.at(EZone::Decision).Percentile<std::micro>(99))},
+                {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())}};
+    }
+
+private:
+    void Enter(EZone zone) {
+        if (zone == EZone::Frame) allocationsBefore = ProcessMeters::ThreadAllocations();
+        timings.at(zone).Start();
+    }
+
+    void Leave(EZone zone) {
+        const std::int64_t allocated = ProcessMeters::ThreadAllocations() - allocationsBefore;
+        timings.at(zone).Stop();
+        if (zone == EZone::Present) timings.at(EZone::Frame).Discount(timings.at(zone).Last());
+        if (zone != EZone::Frame) return;
+
+        if (waiting) {
+            idleAllocations += allocated;
+            ++idleFrames;
+        }
+        const std::int64_t frame = Time::FrameCount();
+        if (!inWindow && (frame <= OpeningFrames || frame % FramesPerPicture == 0)) game.Capture();
+    }
+
+    /// As for a graphics card, whatever this machine draws with.
+    void Batch() {
+        drawList.Clear();
+        DrawCanvases(drawList);
+        mostDrawCalls = std::max(mostDrawCalls, drawList.Batches().size());
+    }
+
+    GameDriver& game;
+    bool inWindow;
+    /// A save is timed by the wall clock, which also sees any wait for the disk.
+    std::map<EZone, Timings> timings{{EZone::Frame, Timings(ProcessMeters::ThreadTime)},
+                                     {EZone::Present, Timings(ProcessMeters::ThreadTime)},
+                                     {EZone::Save, Timings(WallTime)},
+                                     {EZone::Decision, Timings(ProcessMeters::ThreadTime)}};
+    DrawList drawList;
+    std::size_t mostDrawCalls = 0;
+    bool waiting = false;
+    std::int64_t allocationsBefore = 0;
+    std::int64_t idleAllocations = 0;
+    int idleFrames = 0;
+};
+
+class Bench : public Subcommand {
+public:
+    Bench() : Subcommand("bench", "Play a battle with all rules on, and print what it cost as one JSON object") {}
+
+    void Run(const DriverOptions& options) override {
+        std::optional<AudioDevice> mutedAudio;
+        if (!options.window) mutedAudio.emplace(EAudioOutput::Nowhere);
+        GameDriver game(options);
+        Meter meter(game, options.window);
+        game.Launch();
+        ApplyRuleLetters("tttttt");
+
+        bool finished = false;
+        RegisterEvent<BattleControllerEvents::BattleContinue>(meter, [&](const auto&) { finished = true; });
+        RobotPlayer robot(game, options.seed);
+        for (double nextWait = 0;; nextWait = Time::Elapsed() + SecondsBetweenWaits) {
+            robot.PlayUntil([&] { return finished || (Time::Elapsed() > nextWait && RobotPlayer::CanChooseCards()); });
+            if (finished || game.HasQuit()) break;
+            meter.Wait();
+        }
+        fmt::print("{}\n", meter.Figures().dump(2));
+    }
+} bench;
+
+}  // namespace
+}  // namespace Main
