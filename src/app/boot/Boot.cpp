@@ -3,28 +3,20 @@
 #include "app/boot/AppArchitecture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "rules/definition/Events.h"
 
 namespace Main {
-namespace {
 
-void PreloadPagesOf(std::initializer_list<std::string_view> sprites, Window& window) {
-    for (const auto key : sprites) window.Preload(*Sprite::Find(key).Page());
+// One sprite names each atlas page. A page is in memory twice while it loads, so the largest go first.
+
+void PrefetchFirstArt() {
+    for (const char* key : {"splash/background", "card/back", "kit/panel"}) Sprite::Find(key).Page()->Prefetch();
 }
 
-}  // namespace
-
-void PrefetchSplashArt() {
-    Sprite::Find("splash/background").Page()->Prefetch();
-}
-
-// A page is in memory twice while it loads, so the largest go first, and those that can wait follow the splash's.
 void PreloadTableArt(Window& window) {
-    PreloadPagesOf({"card/back", "kit/panel", "scene/background"}, window);
-    RegisterEvent<UIEvents::CloseSplash>(
-        Scene::Current(), [&window](const auto&) { PreloadPagesOf({"card/Black_Punch", "result/exp_5"}, window); });
+    for (const char* key : {"card/back", "kit/panel", "scene/background", "guide/hand", "card/Black_Punch"}) {
+        window.Preload(*Sprite::Find(key).Page());
+    }
 }
 
 void Boot() {

@@ -6,9 +6,9 @@ class Window;
 
 namespace Main {
 
-/// Starts decoding what the first frame shows, to run while the window opens.
-void PrefetchSplashArt();
-/// Has the window, which must outlive the runtime, load the pictures that every game shows before they are needed.
+/// Starts decoding the splash and the largest pictures of the table, to run while the window opens.
+void PrefetchFirstArt();
+/// Has the window load, behind the splash, the pictures that every game shows.
 void PreloadTableArt(Engine::Window& window);
 
 /// Starts the game in the current runtime.

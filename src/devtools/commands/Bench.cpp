@@ -11,6 +11,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "rules/definition/Events.h"
 
@@ -68,6 +69,7 @@ public:
         Service<Profiler>().entered.Connect(*this, [this](EZone zone) { Enter(zone); });
         Service<Profiler>().left.Connect(*this, [this](EZone zone) { Leave(zone); });
         Runtime::Current().On(EPhase::Draw).Connect(*this, [this] { Batch(); });
+        Service<GlyphAtlas>().SpreadOverFrames();  // As in a window.
     }
 
     /// Leaves the game alone for a while, and counts what it allocates.

@@ -5,11 +5,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Engine {
 
 MainLoop::MainLoop(Window& window)
-    : window(window), drawing(Runtime::Current().On(EPhase::Draw).Connect([&window] { window.Present(); })) {}
+    : window(window), drawing(Runtime::Current().On(EPhase::Draw).Connect([&window] { window.Present(); })) {
+    Service<GlyphAtlas>().SpreadOverFrames();
+}
 
 void MainLoop::Step() {
     // A little ahead of the display, whose rate is rounded: where the swap waits for it, the swap sets the pace.

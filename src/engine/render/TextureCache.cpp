@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-/// About a millisecond of copying.
-constexpr int PreloadedPixelsPerFrame = 1 << 20;
+/// Two or three milliseconds of copying.
+constexpr int PreloadedPixelsPerFrame = 1 << 21;
 
 bool IsRgba(const Texture& texture) {
     return texture.PixelFormat() == Texture::Format::Rgba;
@@ -50,13 +50,14 @@ void TextureCache::Sweep() {
 }
 
 void TextureCache::ContinuePreloading() {
-    for (; !preloads.empty(); preloads.pop_front()) {
-        const Texture& texture = *preloads.front();
-        if (!copies.contains(&texture) && !texture.IsDecoded()) return texture.Prefetch();
-        Copy& copy = Open(texture);
-        UploadMissing(copy, PreloadedPixelsPerFrame);
-        if (!copy.missing.empty()) return;
-    }
+    if (preloads.empty()) return;
+    const Texture& texture = *preloads.front();
+    if (!copies.contains(&texture) && !texture.IsDecoded()) return texture.Prefetch();
+    if (preloads.size() > 1 && !copies.contains(preloads[1])) preloads[1]->Prefetch();
+
+    Copy& copy = Open(texture);
+    UploadMissing(copy, PreloadedPixelsPerFrame);
+    if (copy.missing.empty()) preloads.pop_front();
 }
 
 TextureCache::Copy& TextureCache::Open(const Texture& texture) {

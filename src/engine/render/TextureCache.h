@@ -26,7 +26,7 @@ public:
 
     /// Queues a texture that has a file, and that outlives the cache, to be copied ahead of its first use.
     void Preload(const Texture& texture) { preloads.push_back(&texture); }
-    /// Does one frame's share of that. One file is decoded at a time, and on another thread.
+    /// Does one frame's share of that. While one texture is copied, another thread decodes the next.
     void ContinuePreloading();
 
 private:

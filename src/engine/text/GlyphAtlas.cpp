@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/Font.h"
 
@@ -10,15 +11,23 @@ namespace {
 
 constexpr int PageSize = 1024;
 constexpr int ShelfHeightStep = 8;
+/// About two milliseconds of Japanese or Korean.
+constexpr int BakesPerFrame = 12;
 
 static_assert(GlyphStyle::FieldPerUv == PageSize / (2.F * GlyphAtlas::SpreadTexels));
 
 }  // namespace
 
 const GlyphImage& GlyphAtlas::ImageOf(Font& font, std::uint32_t glyph) {
-    const auto [entry, isNew] = images.try_emplace({&font, glyph});
-    if (isNew) entry->second = Bake(font, glyph);
-    return entry->second;
+    static const GlyphImage Blank;
+    if (const auto known = images.find({&font, glyph}); known != images.end()) return known->second;
+    if (spreading && !TakeFromRation()) return Blank;
+    return images[{&font, glyph}] = Bake(font, glyph);
+}
+
+bool GlyphAtlas::TakeFromRation() {
+    if (std::exchange(rationFrame, Time::FrameCount()) != Time::FrameCount()) ration = BakesPerFrame;
+    return ration-- > 0;
 }
 
 GlyphImage GlyphAtlas::Bake(Font& font, std::uint32_t glyph) {

@@ -33,6 +33,10 @@ public:
     /// Makes the image when it is first asked for. It stays where it is for the life of the atlas.
     const GlyphImage& ImageOf(Font& font, std::uint32_t glyph);
 
+    /// From now on, a frame makes only so many images and gives blanks for the rest: a page of new text fills in over
+    /// a few frames instead of stalling one.
+    void SpreadOverFrames() { spreading = true; }
+
     std::size_t GlyphCount() const { return images.size(); }
 
 private:
@@ -44,12 +48,16 @@ private:
         int filled = 0;
     };
 
+    bool TakeFromRation();
     GlyphImage Bake(Font& font, std::uint32_t glyph);
     Shelf& ShelfFor(int width, int height);
 
     std::map<std::pair<const Font*, std::uint32_t>, GlyphImage> images;
     std::deque<Texture> pages;
     std::vector<Shelf> shelves;
+    bool spreading = false;
+    std::int64_t rationFrame = -1;
+    int ration = 0;
 };
 
 }  // namespace Engine

@@ -87,7 +87,7 @@ TEST_P(RendererTest, CutsFillAndOutlineFromADistanceFieldAndFollowsLaterWrites) 
 }
 
 TEST_P(RendererTest, APreloadedFileIsWholeAtEveryMipmapWheneverItIsFirstDrawn) {
-    constexpr int Side = 1200;  // More than one frame's share.
+    constexpr int Side = 1600;  // More than one frame's share.
     const TemporaryFolder folder;
     Picture stripes{Side, Side};
     for (int i = 0; i < Side * Side; ++i) {

@@ -53,6 +53,25 @@ protected:
     DrawList list;
 };
 
+TEST_F(DrawingTest, OnlyAnOpaqueCoverOfTheWholeScreenDropsWhatIsBehindIt) {
+    const std::map<std::string, std::function<void(Builder)>> waysToLetThrough{
+        {"narrow", [](Builder cover) { cover->SetSize({1000, 2000}); }},
+        {"turned", [](Builder cover) { cover->SetLocalEulerAngles({0, 0, 5}); }},
+        {"faded", [](Builder cover) { cover.Add<CanvasGroup>().SetAlpha(0.9F); }},
+        {"additive", [](Builder cover) { cover.Get<Image>().additive = true; }},
+        {"with a hole", [](Builder cover) { cover.Get<Image>().SetSprite(Sprite::Find("guide/spotlight")); }},
+        {"masked", [](Builder cover) { cover->Parent()->Add<RectMask>(); }}};
+    Square(canvas, 10);
+    for (const auto& [name, letThrough] : waysToLetThrough) {
+        const Builder frame = canvas.Child("Frame", Vec2(50));
+        const Builder cover = Square(frame, 2000);
+        EXPECT_THAT(DrawnWidths(), ElementsAre(2000));
+        letThrough(cover);
+        EXPECT_EQ(DrawnWidths().front(), 10) << name;
+        frame->DestroyNow();
+    }
+}
+
 TEST_F(DrawingTest, CanvasesDrawByLayerThenOrderThenSceneOrder) {
     Square(canvas, 10).With<Canvas>(-9).Get<Canvas>().sortingLayer = 1;
     const Builder high = Square(canvas, 20).With<Canvas>(5);

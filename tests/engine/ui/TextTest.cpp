@@ -74,6 +74,17 @@ TEST_F(TextTest, GlyphsAreBakedOnlyWhenDrawnAndSitWhereTheyAreAligned) {
     EXPECT_LT(glm::distance(DrawnBounds().Center() - centred, Vec2(text.PreferredWidth() / 2 - 200, 25)), 0.01F);
 }
 
+TEST_F(TextTest, ManyNewGlyphsFillInOverAFewFramesWhenBakingIsSpread) {
+    Service<GlyphAtlas>().SpreadOverFrames();
+    label.Add<Text>("abcdefghijklmnopqrstuvwxyz", 20);
+    EXPECT_LT(Drawn().Vertices().size(), 26U * 4);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        Drawn();
+    }
+    EXPECT_EQ(list.Vertices().size(), 26U * 4);
+}
+
 TEST_F(TextTest, RichTextDrawsTagsAsColoursAndSpritesAndCanBeRevealedByCharacter) {
     auto& text = label.Add<RichText>("a<color=#ff0000>b</color><sprite=4/>");
     text.NameSprite("4", Sprite::Find("icon/plus"));
