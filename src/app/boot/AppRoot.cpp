@@ -4,6 +4,7 @@
 #include "app/boot/EntryUIForm.h"
 #include "app/form/SplashUIForm.h"
 #include "app/service/AppState.h"
+#include "app/service/ILocalizationSystem.h"
 #include "app/service/IResourcesSystem.h"
 #include "app/service/ISoundSystem.h"
 #include "common/IPersistenceUtility.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextPainter.h"
 #include "progress/model/IAppInfo.h"
 #include "services/analytics/AttributionStatus.h"
 #include "services/analytics/IAppDataCollectInfo.h"
@@ -87,6 +89,9 @@ Task<> AppRoot::StartUp() {
     DailyFirstOpen();
     UpdateFirstOpen();
     GetSystem<IAppDataCollectSystem>()->AppLaunch();
+
+    co_await NextFrame();  // This one has had its share of work.
+    PrepareText("0 " + GetSystem<ILocalizationSystem>()->GetLocalization("HowToPlay"));
 
     co_await Service<AppState>().splashCompletion;
     ReportAttribution().Forget();

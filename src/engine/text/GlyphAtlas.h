@@ -36,6 +36,7 @@ public:
     /// From now on, a frame makes only so many images and gives blanks for the rest: a page of new text fills in over
     /// a few frames instead of stalling one.
     void SpreadOverFrames() { spreading = true; }
+    bool IsSpreading() const { return spreading; }
 
     std::size_t GlyphCount() const { return images.size(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Painter.h"
 
@@ -74,6 +75,15 @@ private:
 
 void PaintText(const Painter& painter, const TextBlock::Setting& setting, const TextPaint& paint) {
     TextPainter(painter, setting, paint).Paint();
+}
+
+void PrepareText(std::string_view sample) {
+    auto& atlas = Service<GlyphAtlas>();
+    if (!atlas.IsSpreading()) return;
+    TextBlock block(ParsePlain(sample), {}, Service<FontLibrary>());
+    for (const auto& piece : block.Set({}, {0, 0}).pieces) {
+        if (piece.glyph->font) atlas.ImageOf(*piece.glyph->font, piece.glyph->id);
+    }
 }
 
 }  // namespace Engine

@@ -19,4 +19,8 @@ struct TextPaint {
 
 void PaintText(const Painter& painter, const TextBlock::Setting& setting, const TextPaint& paint);
 
+/// Pays ahead for the first drawing of text like `sample`: opens its fonts and bakes its glyphs. Does nothing unless
+/// the atlas spreads its work over frames, as it does when somebody is watching.
+void PrepareText(std::string_view sample);
+
 }  // namespace Engine
