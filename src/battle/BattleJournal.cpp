@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/IPersistenceUtility.h"
+#include "common/Tally.h"
 #include "engine/core/Architecture.h"
 #include "rules/definition/Deck.h"
 #include "rules/definition/RecordJson.h"
+#include "rules/definition/SavedBattleModel.h"
 
 namespace Main {
 
@@ -26,6 +28,25 @@ std::optional<T> ReadNote(const IPersistenceUtility& store, const char* key) {
     return store.GetObject(key, T{});
 }
 
+bool IsSound(const UnitScore& scores) {
+    return std::ranges::all_of(scores.score, IsSoundCount);
+}
+
+bool IsSound(const ValueChange<LevelExp>& change) {
+    constexpr int MostLevelsAtOnce = 50;
+    const auto isSound = [](const LevelExp& at) {
+        return at.level >= 1 && IsSoundTally(at.level) && IsSoundCount(at.currentExp);
+    };
+    return isSound(change.pre) && isSound(change.cur) && change.cur.level >= change.pre.level &&
+           change.cur.level - change.pre.level <= MostLevelsAtOnce;
+}
+
+bool IsSound(const Settlement& settlement) {
+    const auto& [round, before, after] = settlement.scores;
+    return IsEnumMember(settlement.grade) && IsSound(settlement.expChange) && IsSound(round) && IsSound(before) &&
+           IsSound(after);
+}
+
 }  // namespace
 
 BattleJournal::BattleJournal() : store(GetUtility<IPersistenceUtility>()) {}
@@ -40,7 +61,7 @@ std::optional<DrawUnderWay> BattleJournal::GetDraw() const {
 
 std::optional<Settlement> BattleJournal::GetSettlement() const {
     auto settlement = ReadNote<Settlement>(*store, SettlementKey);
-    if (settlement && !IsEnumMember(settlement->grade)) throw std::invalid_argument("the round's grade does not exist");
+    if (settlement && !IsSound(*settlement)) throw std::invalid_argument("the round's result cannot be true");
     return settlement;
 }
 

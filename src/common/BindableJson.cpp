@@ -1,5 +1,9 @@
 #include "common/BindableJson.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 namespace Main::BindableJson {
 
 std::string ToText(const Json& json) {
@@ -8,7 +12,14 @@ std::string ToText(const Json& json) {
 }
 
 Json Parse(std::string_view text) {
-    return Json::parse(text);
+    // Reading such a number into an int would be undefined, and the parser does not check.
+    const auto refuseHugeReals = [](int /*depth*/, Json::parse_event_t /*event*/, const Json& value) {
+        if (value.is_number_float() && std::abs(value.get<double>()) > std::numeric_limits<int>::max()) {
+            throw std::out_of_range("a number is too large");
+        }
+        return true;
+    };
+    return Json::parse(text, refuseHugeReals);
 }
 
 }  // namespace Main::BindableJson

@@ -88,7 +88,7 @@ TEST(BindablesTest, SetsAndDictionariesKeepTheOrderOfArrival) {
 
 TEST(BindablesTest, TextOfTheWrongShapeThrowsAndChangesNothing) {
     StackProperty<int> stack({1});
-    for (const char* text : {"null", "{}", "[1,", R"([2,"x"])"}) EXPECT_ANY_THROW(stack->D(text)) << text;
+    for (const char* text : {"null", "{}", "[1,", R"([2,"x"])", "[1e38]"}) EXPECT_ANY_THROW(stack->D(text)) << text;
     EXPECT_EQ(stack->S(), "[1]");
 
     DictionaryProperty<EFruit, int> counts;

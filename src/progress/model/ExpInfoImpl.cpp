@@ -2,24 +2,23 @@
 
 #include <cmath>
 
+#include "common/Tally.h"
+
 namespace Main {
 namespace {
 
 constexpr float FirstLevelExp = 200;
 
-/// Levels below 1 have no size, so an award could never finish filling them; huge numbers would overflow.
-bool IsReachable(int value) {
-    constexpr int limit = 1'000'000'000;
-    return value >= 0 && value <= limit;
-}
+/// More than the highest level takes. The result popup spends a second on each level that an award completes.
+constexpr int MostExpInLevel = 10'000;
 
 }  // namespace
 
 void ExpInfoImpl::OnInit() {
     BaseModel::OnInit();
     Persist(totalExp, "TotalExp");
-    Persist(currentExp, "CurrentExp", 0, IsReachable);
-    Persist(targetIndex, "TargetIndex", 0, IsReachable);
+    Persist(currentExp, "CurrentExp", 0, [](int exp) { return exp >= 0 && exp <= MostExpInLevel; });
+    Persist(targetIndex, "TargetIndex", 0, IsSoundTally);  // Levels below 1 have no size, and could never be filled.
     Persist(noPointStreak, "NoPointStreak");
     Persist(leastPointStreak, "LeastPointStreak");
     Persist(selectedTitle, "SelectedTitle");

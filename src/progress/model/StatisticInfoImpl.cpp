@@ -1,5 +1,6 @@
 #include "progress/model/StatisticInfoImpl.h"
 
+#include "common/Tally.h"
 #include "services/analytics/AttributionUtils.h"
 
 namespace Main {
@@ -7,15 +8,15 @@ namespace Main {
 void StatisticInfoImpl::OnInit() {
     BaseModel::OnInit();
     Persist(lastPlayDay, "LastPlayDay");
-    Persist(totalGame, "TotalGame");
-    Persist(winGame, "WinGame");
-    Persist(totalRound, "TotalRound");
-    Persist(totalScore, "TotalScore");
+    Persist(totalGame, "TotalGame", 0, IsSoundTally);
+    Persist(winGame, "WinGame", 0, IsSoundTally);
+    Persist(totalRound, "TotalRound", 0, IsSoundTally);
+    Persist(totalScore, "TotalScore", 0, IsSoundTally);
     Persist(minimumScore, "MinimumScore");
-    Persist(longestWinningStreak, "LongestWinningStreak");
-    Persist(currentWinningStreak, "CurrentWinningStreak");
-    Persist(currentLosingStreak, "CurrentLosingStreak");
-    Persist(maxRounds, "MaxRounds");
+    Persist(longestWinningStreak, "LongestWinningStreak", 0, IsSoundTally);
+    Persist(currentWinningStreak, "CurrentWinningStreak", 0, IsSoundTally);
+    Persist(currentLosingStreak, "CurrentLosingStreak", 0, IsSoundTally);
+    Persist(maxRounds, "MaxRounds", 0, IsSoundTally);
     winGame.Register(*this, AttributionUtils::SendWinCounts);
 }
 

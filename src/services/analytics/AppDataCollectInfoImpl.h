@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseModel.h"
+#include "common/Tally.h"
 #include "services/analytics/IAppDataCollectInfo.h"
 
 namespace Main {
@@ -15,7 +16,7 @@ protected:
     void OnInit() override {
         BaseModel::OnInit();
         Persist(lastOpenTime, "LastOpenTime");
-        Persist(interAdCount, "InterAdCount");
+        Persist(interAdCount, "InterAdCount", 0, IsSoundTally);
         Persist(isOfferWallUser, "IsOfferWallUser");
     }
 

@@ -138,6 +138,13 @@ TEST_F(ProgressTest, AStoredLevelBelowOneIsReplaced) {
     EXPECT_EQ(Experience().CollectExp(50).change.cur.level, 1);
 }
 
+TEST_F(ProgressTest, StoredCountsThatWouldOverflowOrNeverFinishShowingAreReplaced) {
+    Launch({{"StatisticInfoImpl.TotalRound", INT_MAX}, {"ExpInfoImpl.CurrentExp", 999'999'999}});
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("TotalRound"), HasSubstr("CurrentExp")));
+    EXPECT_EQ(GetModel<IStatisticInfo>()->TotalRound().Get(), 0);
+    EXPECT_EQ(Experience().CollectExp(50).change.cur.level, 1);
+}
+
 TEST_F(ProgressTest, TheWalletStopsAtTheEndsOfItsRangeAndSeedsOnlyAnEmptyThemeSet) {
     Launch({{"PropertyInfoImpl.Coin", INT_MAX - 1},
             {"PropertyInfoImpl.Undo", INT_MIN},
