@@ -8,6 +8,13 @@
 
 namespace Main {
 
+/// `Service<WorkerOptions>()` is read by each worker as it is made.
+struct WorkerOptions {
+    /// Whoever posts work waits for it. Otherwise a virtual clock outruns the workers by a different number of frames
+    /// in each run.
+    bool lockstep = false;
+};
+
 /// A thread that runs what is posted to it, in order. Work that throws is logged.
 class WorkerThread {
 public:
@@ -27,6 +34,8 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::function<void()>> queue;
+    const bool lockstep;
+    bool busy = false;
     bool stopping = false;
     std::thread thread;
 };
