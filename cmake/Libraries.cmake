@@ -30,6 +30,9 @@ if(VANTOR_SANITIZERS)
     -fsanitize=${VANTOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(common_options INTERFACE -fsanitize=${VANTOR_SANITIZERS})
 endif()
+if(VANTOR_FUZZ_COVERAGE)
+  target_compile_options(common_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # The heavy third-party headers, compiled once for every tier.
 set(VANTOR_PRECOMPILED

@@ -71,6 +71,10 @@ std::optional<std::string> BattleWatch::FindCardFault() {
     return fault;
 }
 
+bool BattleWatch::IsRunning() {
+    return BattleControllerStateMachine::Instance().Current() != nullptr;
+}
+
 bool BattleWatch::AwaitsPlayer() {
     auto& round = GetSystem<IRoundSystem>()->Main();
     const bool humanTurn = round.CurrentUnit() == UnitExt::Human;
@@ -86,8 +90,7 @@ bool BattleWatch::AwaitsPlayer() {
 }
 
 void BattleWatch::CheckProgress() {
-    const bool running = BattleControllerStateMachine::Instance().Current() != nullptr;
-    idleSeconds = running && !AwaitsPlayer() ? idleSeconds + Time::Delta() : 0;
+    idleSeconds = IsRunning() && !AwaitsPlayer() ? idleSeconds + Time::Delta() : 0;
     if (idleSeconds < StallSeconds) return;
     idleSeconds = 0;
     Log::E(LogGroup, "The battle has stalled in " + EnumName(GetModel<IRoundInfo>()->CurrentState().Get()));

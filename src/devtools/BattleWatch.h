@@ -16,6 +16,8 @@ public:
 
     /// A card that is lost, doubled, without a view or shown in the wrong pile. Ask only as a turn begins.
     static std::optional<std::string> FindCardFault();
+    /// Whether a battle has begun or been resumed in this launch.
+    static bool IsRunning();
     /// Whether the flow waits for the player: on the table, on the colour wheel or in a popup.
     static bool AwaitsPlayer();
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Screen.h"
 #include "rules/definition/Events.h"
 #include "services/ServiceSettings.h"
+#include "services/local/WorkerThread.h"
 
 namespace Main {
 namespace {
@@ -47,9 +48,12 @@ void GameDriver::LaunchToTable() {
 }
 
 void GameDriver::Quit() {
-    const auto date = Time::Now();
-    loop.reset();
-    runtime.reset();
+    StartRuntime(EndRuntime());
+}
+
+void GameDriver::QuitAndForget() {
+    const auto date = EndRuntime();
+    if (!options.dataDir.empty()) std::filesystem::remove(options.dataDir / "prefs.db");
     StartRuntime(date);
 }
 
@@ -63,8 +67,9 @@ void GameDriver::Step(int frames) {
         if (loop) {
             loop->Step();
         } else {
-            runtime->Step(FrameSeconds);
+            runtime->Step(frameSeconds);
         }
+        ++framesRun;
     }
 }
 
@@ -73,7 +78,7 @@ void GameDriver::Advance(float seconds) {
 }
 
 bool GameDriver::AdvanceUntil(const std::function<bool()>& condition, float seconds) {
-    const double end = Time::Elapsed(EClock::Unscaled) + seconds - FrameSeconds / 2;
+    const double end = Time::Elapsed(EClock::Unscaled) + seconds - frameSeconds / 2;
     while (!condition()) {
         if (HasQuit() || Time::Elapsed(EClock::Unscaled) >= end) return false;
         Step();
@@ -114,6 +119,13 @@ Picture GameDriver::Capture() {
     return window->Capture();
 }
 
+std::chrono::system_clock::time_point GameDriver::EndRuntime() {
+    const auto date = Time::Now();
+    loop.reset();
+    runtime.reset();
+    return date;
+}
+
 void GameDriver::StartRuntime(std::chrono::system_clock::time_point date) {
     runtime.emplace(RuntimeOptions{.dataDir = options.dataDir,
                                    .screenWidth = ScreenWidthFor(*options.size),
@@ -121,6 +133,7 @@ void GameDriver::StartRuntime(std::chrono::system_clock::time_point date) {
                                    .seed = options.seed + launches++,
                                    .virtualClock = options.window ? std::nullopt : std::optional(date)});
     Service<Preferences>();  // Refuses a data folder that is in use before anything touches it.
+    Service<WorkerOptions>().lockstep = !options.window;
     if (options.window) loop = std::make_unique<MainLoop>(*window);
 }
 

@@ -48,8 +48,17 @@ public:
     /// Ends the game as if its process had died, and leaves an empty runtime on the same data folder. The date goes on.
     void Quit();
     void Relaunch();
+    /// As `Quit`, and the store is wiped.
+    void QuitAndForget();
+    /// The system's language from the next `Quit` on.
+    void SetLanguage(std::string code) { options.languageCode = std::move(code); }
     /// Whether the game has asked to quit, or its window was closed. No more frames run then.
     bool HasQuit() const { return runtime->ExitCode().has_value(); }
+
+    /// How long the frames last offscreen, as on a faster or a slower machine.
+    void SetFrameSeconds(float seconds) { frameSeconds = seconds; }
+    /// Of all launches together.
+    std::int64_t FramesRun() const { return framesRun; }
 
     void Step(int frames = 1);
     void Advance(float seconds);
@@ -68,10 +77,14 @@ public:
     void Screenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
 private:
+    /// Gives the date at which it ended.
+    std::chrono::system_clock::time_point EndRuntime();
     void StartRuntime(std::chrono::system_clock::time_point date);
 
     DriverOptions options;
     std::uint32_t launches = 0;
+    float frameSeconds = FrameSeconds;
+    std::int64_t framesRun = 0;
     std::unique_ptr<Window> window;
     std::unique_ptr<AudioDevice> audio;
     std::optional<Runtime> runtime;

@@ -43,8 +43,8 @@ constexpr float ScrollPixels = 240;
 constexpr float SecondsWithoutProgress = 180;
 
 /// The names of the buttons that lead out of a popup and back to the game, the best first.
-constexpr std::array<std::string_view, 8> WaysOn{
-    "Continue", "NotNow", "NotNowAndCanelBtn", "NextGame", "Confirm", "Cancel", "Close", "Click"};
+constexpr std::array WaysOn{"Continue", "NotNow", "NotNowAndCanelBtn", "NextGame", "Confirm", "Cancel", "Done",
+                            "Close",    "Click"};
 
 IRoundMain& Round() {
     return GetSystem<IRoundSystem>()->Main();
@@ -88,7 +88,8 @@ const SceneObject& ViewOf(const Card& card) {
 void RobotPlayer::Act() {
     Service<BattleWatch>();
     if (TopForm() && (AnswerPopup() || PickColour() || TakeTurn())) return;
-    if (RoundStateExt::IsTurnState(Round().GetState()) && !BattleWatch::AwaitsPlayer() && Sometimes(LooksOverHand)) {
+    if (RoundStateExt::IsTurnState(Round().GetState()) && !BattleWatch::AwaitsPlayer() &&
+        chance.Happens(LooksOverHand)) {
         ScrollHand(ScrollPixels);
     } else {
         game.Step(IdleFrames);
@@ -121,6 +122,13 @@ void RobotPlayer::PlayRounds(int count) {
 
 void RobotPlayer::PlayBattles(int count) {
     PlayUntilSent<BattleControllerEvents::BattleContinue>(count);
+}
+
+void RobotPlayer::PlayTurns(int count) {
+    const auto counting = RegisterEvent<BattleControllerEvents::StepStart>([&count](const auto&) {
+        if (Round().CurrentUnit() == UnitExt::Human) --count;
+    });
+    PlayUntil([&count] { return count <= 0; });
 }
 
 bool RobotPlayer::CanChooseCards() {
@@ -170,34 +178,34 @@ bool RobotPlayer::PickColour() {
     if (Round().GetState() != ERoundState::TurnOver || !BattleWatch::AwaitsPlayer()) return false;
     const auto segments = ButtonsToTap(*Builder(TopForm()->Owner()).Find("CustomSuitSelect"));
     if (segments.size() < SuitExt::ColorSuit.size()) return false;
-    game.Tap(AnyOf(segments)->Owner());
+    game.Tap(chance.AnyOf(segments)->Owner());
     return true;
 }
 
 bool RobotPlayer::TakeTurn() {
     if (!CanChooseCards()) return false;
     const bool mayCallOne = Round().NeedCallOne() && !Round().CurrentEnv().isOneCalled && Round().CanRestOneCheck();
-    if (mayCallOne && Sometimes(CallsOne)) return TapTableButton("One");
+    if (mayCallOne && chance.Happens(CallsOne)) return TapTableButton("One");
 
     const bool decidesOnDrawnCard = Round().GetState() == ERoundState::DrawPlay;
     const CardList staged = GetSystem<IPileSystem>()->GetWaitingCards();
     const CardList choosable = ChoosableCards(staged);
-    if (Sometimes(ScrollsIdly)) {
+    if (chance.Happens(ScrollsIdly)) {
         ScrollHand(chance.Range(-ScrollPixels, ScrollPixels));
     } else if (staged.empty() && !decidesOnDrawnCard) {
-        if (choosable.empty() || Sometimes(DrawsThoughItCouldPlay)) {
+        if (choosable.empty() || chance.Happens(DrawsThoughItCouldPlay)) {
             game.Tap(DrawPilePoint());
         } else {
             Choose(choosable);
         }
-    } else if (!staged.empty() && Sometimes(TakesCardBack)) {
-        const auto point = PointOn(AnyOf(staged));
+    } else if (!staged.empty() && chance.Happens(TakesCardBack)) {
+        const auto point = PointOn(chance.AnyOf(staged));
         if (!point) return false;
         game.Tap(*point);
-    } else if (!staged.empty() && !choosable.empty() && Sometimes(AddsCompanion)) {
+    } else if (!staged.empty() && !choosable.empty() && chance.Happens(AddsCompanion)) {
         Choose(choosable);
     } else {
-        const bool keeps = decidesOnDrawnCard && Sometimes(KeepsDrawnCard);
+        const bool keeps = decidesOnDrawnCard && chance.Happens(KeepsDrawnCard);
         return TapTableButton(keeps ? "PlayCardDecision/Cancel" : "PlayCardDecision/Confirm");
     }
     return true;
@@ -205,14 +213,14 @@ bool RobotPlayer::TakeTurn() {
 
 /// Taps or drags one of the cards, or scrolls towards it when it is out of reach.
 void RobotPlayer::Choose(const CardList& cards) {
-    const Card card = AnyOf(cards);
+    const Card card = chance.AnyOf(cards);
     const auto point = PointOn(card);
     if (!point) return ScrollHand(CentreOf(ViewOf(card)).x < Screen::Width() / 2 ? ScrollPixels : -ScrollPixels);
-    if (!Sometimes(DragsCard)) return game.Tap(*point);
+    if (!chance.Happens(DragsCard)) return game.Tap(*point);
 
     constexpr float Clearance = 60;
     const float playLine = Gestures::PlayLine * Screen::Height;
-    game.Drag(*point, {point->x, Sometimes(DropsCardShort) ? playLine - Clearance : playLine + Clearance});
+    game.Drag(*point, {point->x, chance.Happens(DropsCardShort) ? playLine - Clearance : playLine + Clearance});
 }
 
 void RobotPlayer::ScrollHand(float distance) {

@@ -1,8 +1,8 @@
 // Plays the human's seat and answers the popups, through pointer events alone.
 #pragma once
 
+#include "devtools/Chance.h"
 #include "devtools/GameDriver.h"
-#include "engine/core/Random.h"
 #include "rules/definition/Card.h"
 
 namespace Main {
@@ -20,6 +20,8 @@ public:
     /// Until the player has gone on from this many results. The game must not be relaunched meanwhile.
     void PlayRounds(int count);
     void PlayBattles(int count);
+    /// Until the human's turn has come round this many times.
+    void PlayTurns(int count);
 
     /// Whether the human is to choose cards, and they have come to rest.
     static bool CanChooseCards();
@@ -38,14 +40,8 @@ private:
     void ScrollHand(float distance);
     bool TapTableButton(std::string_view path);
 
-    bool Sometimes(float probability) { return chance.Value() < probability; }
-    template <class T>
-    T AnyOf(const std::vector<T>& choices) {
-        return choices.at(static_cast<std::size_t>(chance.Range(0, static_cast<int>(choices.size()))));
-    }
-
     GameDriver& game;
-    RandomStream chance;
+    Chance chance;
 };
 
 }  // namespace Main

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/service/AppState.h"
+#include "devtools/StoredValues.h"
+#include "engine/core/Time.h"
 #include "progress/model/IExpInfo.h"
 #include "progress/model/IStatisticInfo.h"
 #include "progress/popup/ExpCollectUIForm.h"
@@ -43,20 +45,12 @@ protected:
         const std::string expected = Outcome();
 
         game.Quit();
-        Overwrite(saved);
+        OverwriteStore(saved);
         game.Launch();
         Service<BattleWatch>();
         Service<AppState>().stepManual = true;
         ASSERT_TRUE(game.AdvanceUntil([&] { return IsRunning() && end(); }));
         EXPECT_EQ(Outcome(), expected);
-    }
-
-    static void Overwrite(const Preferences::Values& values) {
-        auto& store = Service<Preferences>();
-        for (const auto& [key, value] : values) {
-            if (const auto* number = std::get_if<std::int32_t>(&value)) store.SetInt(key, *number);
-            if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
-        }
     }
 
     /// A computer seat is held at the start of its turn.
@@ -225,7 +219,7 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
     for (const auto& [key, text] : damages) {
         SCOPED_TRACE(key + " = " + text);
         Store({.hand = {Red(_1)}, .top = Red(_Plus2), .pendingDraw = 2, .rules = "tttfff"});
-        Overwrite({{key, text}, {"StatisticInfoImpl.WinGame", 9}, {"RoundInfoImpl.PreScore", "[1,2,3,4]"}});
+        OverwriteStore({{key, text}, {"StatisticInfoImpl.WinGame", 9}, {"RoundInfoImpl.PreScore", "[1,2,3,4]"}});
         game.Launch();
         AwaitState(ERoundState::Flip);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("The saved battle is dropped: ")));
@@ -236,6 +230,115 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
         EXPECT_TRUE(Round().NeedCallOne());
         game.Quit();
     }
+}
+
+/// Plays once without a break, keeping every different store that a save wrote or that a popup could have written at
+/// the end of a frame. Then it launches from each, and compares the next landmark with that of the unbroken game.
+class ResumeEverywhereTest : public ResumeTest {
+protected:
+    /// The game as a turn begins, or as a round ends and is yet to be settled.
+    struct Landmark {
+        std::string books;
+        std::string table;
+    };
+
+    struct Moment {
+        Preferences::Values store;
+        std::size_t nextLandmark;
+        /// The human has a move to make first, and the robot may not make the same one again.
+        bool beforeChoice;
+        std::string name;
+    };
+
+    /// What is counted once for each round or battle.
+    static std::string Books() {
+        auto& statistics = *GetModel<IStatisticInfo>();
+        return fmt::format("totals {}, round {}, level {} + {}; {} rounds, {} battles, {} won, {} points",
+                           GetModel<IRoundInfo>()->PreScore()->S(), GetModel<IBattleInfo>()->CurrentRound().Get(),
+                           GetModel<IExpInfo>()->CurrentLevel(), GetModel<IExpInfo>()->CurrentExp().Get(),
+                           statistics.TotalRound().Get(), statistics.TotalGame().Get(), statistics.WinGame().Get(),
+                           statistics.TotalScore().Get());
+    }
+
+    static std::string Table() {
+        std::string table = fmt::format("seat {}, {}, {} to draw, hands of", Round().CurrentUnit(), Round().PlayOrder(),
+                                        Round().CurrentEnv().drawNum);
+        for (const EUnit unit : UnitExt::All) table += fmt::format(" {}", Hand(unit).size());
+        return table;
+    }
+
+    static void NoteLandmarks(const Object& owner, std::vector<Landmark>& landmarks) {
+        const auto note = [&landmarks] { landmarks.push_back({Books(), Table()}); };
+        RegisterEvent<BattleControllerEvents::StepStart>(owner, [note](const auto&) { note(); });
+        GetModel<IRoundInfo>()->CurrentState().Register(owner, [note](ERoundState state) {
+            if (state == ERoundState::RoundOver) note();
+        });
+    }
+
+    void NoteMoment(Preferences::Values store) {
+        if (!moments.empty() && moments.back().store == store) return;
+        const bool beforeChoice = RoundStateExt::IsTurnState(State()) && State() != ERoundState::Play &&
+                                  Round().CurrentUnit() == UnitExt::Human;
+        moments.push_back(
+            {std::move(store), unbroken.size(), beforeChoice,
+             fmt::format("saved in frame {}, in {} of seat {}", Time::FrameCount(), State(), Round().CurrentUnit())});
+    }
+
+    void RecordToNextBattle() {
+        const Object recording;
+        NoteLandmarks(recording, unbroken);
+        Service<Preferences>().saved.Connect(recording, [this] { NoteMoment(Service<Preferences>().Snapshot()); });
+        Runtime::Current().On(EPhase::Destruction).Connect(recording, [this] {
+            NoteMoment(GetUtility<IPersistenceUtility>()->PreviewSave());
+        });
+        robot.PlayBattles(1);
+        robot.PlayTurns(1);
+        std::erase_if(moments, [this](const Moment& moment) { return moment.nextLandmark == unbroken.size(); });
+    }
+
+    void ExpectEveryMomentToResume() {
+        constexpr float HastyFrameSeconds = 0.2F;
+        game.SetFrameSeconds(HastyFrameSeconds);
+        for (const Moment& moment : moments) {
+            SCOPED_TRACE(moment.name);
+            game.QuitAndForget();
+            OverwriteStore(moment.store);
+            game.Launch();
+            std::vector<Landmark> resumed;
+            const Object watching;
+            NoteLandmarks(watching, resumed);
+            robot.PlayUntil([&] { return !resumed.empty(); });
+
+            EXPECT_EQ(resumed.at(0).books, unbroken[moment.nextLandmark].books);
+            if (!moment.beforeChoice) EXPECT_EQ(resumed.at(0).table, unbroken[moment.nextLandmark].table);
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+            TakeMessages();
+        }
+        fmt::print("Resumed from {} stores, across {} turns and round ends\n", moments.size(), unbroken.size());
+    }
+
+    std::vector<Landmark> unbroken;
+    std::vector<Moment> moments;
+};
+
+TEST_F(ResumeEverywhereTest, FromTheLastTurnsOfABattleIntoTheNext) {
+    // Both cards can always be played, so the round is short.
+    Start({.hand = {Black(_Plus4), Black(_CustomSuit)}, .rules = "tttttt"});
+    GetModel<IBattleRuleInfo>()->NoCallPenalty().Set(ENoCallPenalty::_0);
+    GetModel<IRoundInfo>()->PreScore()->SetValue({199, 199, 199, 199});
+    RecordToNextBattle();
+    ExpectEveryMomentToResume();
+}
+
+// A long run: docs/reliability.md says how to start it.
+TEST_F(ResumeEverywhereTest, DISABLED_ThroughAWholeBattle) {
+    const auto seed = static_cast<std::uint32_t>(testing::UnitTest::GetInstance()->random_seed());
+    SCOPED_TRACE(fmt::format("--gtest_random_seed={}", seed));
+    LaunchAsVeteran("tttttt");
+    Random::Seed(seed);
+    ASSERT_TRUE(game.AdvanceUntil(IsRunning));
+    RecordToNextBattle();
+    ExpectEveryMomentToResume();
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ protected:
     static SceneObject& Cancel() { return TopElement("PlayCardDecision/Cancel"); }
 
     static void Save() { GetUtility<IPersistenceUtility>()->Save(); }
-    static bool IsRunning() { return BattleControllerStateMachine::Instance().Current() != nullptr; }
+    static bool IsRunning() { return BattleWatch::IsRunning(); }
     static IRoundMain& Round() { return GetSystem<IRoundSystem>()->Main(); }
     static ERoundState State() { return Round().GetState(); }
     static CardList Hand(EUnit unit = UnitExt::Human) { return GetSystem<IPileSystem>()->GetPlayerCards(unit); }

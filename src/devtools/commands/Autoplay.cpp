@@ -11,6 +11,12 @@
 namespace Main {
 namespace {
 
+std::string StoreLine(std::string_view event, const Preferences::Values& values) {
+    Json store = Json::object();
+    for (const auto& [key, value] : values) store[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    return BindableJson::ToText({{"event", event}, {"store", std::move(store)}});
+}
+
 /// Writes what a save would store, one line as each turn begins and one before each round is settled.
 class Trace : public Object {
 public:
@@ -28,31 +34,42 @@ public:
 
 private:
     void Write(std::string_view event) {
-        Json store = Json::object();
-        for (const auto& [key, value] : GetUtility<IPersistenceUtility>()->PreviewSave()) {
-            store[key] = std::visit([](const auto& held) { return Json(held); }, value);
-        }
-        file << BindableJson::ToText({{"event", event}, {"store", std::move(store)}}) << '\n';
+        file << StoreLine(event, GetUtility<IPersistenceUtility>()->PreviewSave()) << '\n';
     }
 
     std::ofstream file;
 };
+
+/// Prints the store as it was opened, and before and after each save, for whoever is about to kill the process.
+void PrintSaves(const Object& owner) {
+    const auto print = [](std::string_view event) {
+        fmt::print("{}\n", StoreLine(event, Service<Preferences>().Snapshot()));
+        std::fflush(stdout);
+    };
+    print("opened");
+    Service<Preferences>().saving.Connect(owner, [print] { print("saving"); });
+    Service<Preferences>().saved.Connect(owner, [print] { print("saved"); });
+}
 
 class Autoplay : public Subcommand {
 public:
     Autoplay() : Subcommand("autoplay", "Play the human's seat and the popups through pointer events alone") {}
 
     std::vector<CommandOption> Options() override {
-        return {{"--battles", "N", "How many battles to finish (default: 1)", &battles},
-                {"--rules", "LETTERS",
-                 "Six of t or f: stacking plus cards, same-value plays, calling ONE, two-colour discards, one-colour "
-                 "discards, Punch",
-                 &rules},
-                {"--trace", "FILE", "Write the store, as JSON lines, at every turn and round end", &traceFile}};
+        return {
+            {"--battles", "N", "How many battles to finish (default: 1)", &battles},
+            {"--rules", "LETTERS",
+             "Six of t or f: stacking plus cards, same-value plays, calling ONE, two-colour discards, one-colour "
+             "discards, Punch",
+             &rules},
+            {"--trace", "FILE", "Write the store, as JSON lines, at every turn and round end", &traceFile},
+            {"--print-saves", "", "Print the store, as JSON lines, when it opens and around every save", &printSaves}};
     }
 
     void Run(const DriverOptions& options) override {
         GameDriver game(options);
+        const Object run;
+        if (printSaves) PrintSaves(run);
         game.Launch();
         if (!rules.empty()) ApplyRuleLetters(rules);
         std::optional<Trace> trace;
@@ -66,6 +83,7 @@ private:
     int battles = 1;
     std::string rules;
     std::string traceFile;
+    bool printSaves = false;
 } autoplay;
 
 }  // namespace

@@ -57,13 +57,16 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 bool Preferences::Save() {
+    if (unsaved.empty()) return true;
+    saving.Emit();
     try {
-        if (file && !unsaved.empty()) file->Write(values, unsaved);
+        if (file) file->Write(values, unsaved);
     } catch (const std::runtime_error& error) {
         Debug::LogError(std::string("Cannot save to prefs.db: ") + error.what());
         return false;
     }
     unsaved.clear();
+    saved.Emit();
     return true;
 }
 

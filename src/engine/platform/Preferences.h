@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Signal.h"
+
 namespace Engine {
 
 class PreferenceFile;
@@ -49,6 +51,10 @@ public:
 
     /// Everything the store holds, saved or not.
     const Values& Snapshot() const { return values; }
+
+    /// Emitted before and after each save that has something to write. One that fails is not followed by `saved`.
+    Signal<> saving;
+    Signal<> saved;
 
 private:
     void Set(std::string_view key, Value value);
