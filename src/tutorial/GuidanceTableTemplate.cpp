@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/form/Kit.h"
 #include "app/form/widget/AutoRotate.h"
 #include "app/form/widget/RightHandController.h"

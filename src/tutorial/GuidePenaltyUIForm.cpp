@@ -94,7 +94,7 @@ Tween GuidePenaltyUIForm::ChangeRankTween() const {
     const auto rowObject = [this](int row) -> SceneObject& {
         return GetElement<RoundOverItem>(PenaltyItem(row))->Owner();
     };
-    const auto change = Tweens::NewSequence(this);
+    auto change = Tweens::NewSequence(this);
     for (const auto& [from, to] : rankChangeDic) {
         const auto count = [label = GetElement<RichText>(RankItem(from)), from, to](float progress) {
             const float rank = static_cast<float>(from + 1) + Clamp01(progress) * static_cast<float>(to - from);

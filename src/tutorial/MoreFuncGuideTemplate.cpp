@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/form/Kit.h"
 #include "app/service/AppState.h"
 #include "engine/ui/Button.h"

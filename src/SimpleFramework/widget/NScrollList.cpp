@@ -1,6 +1,7 @@
 #include "SimpleFramework/widget/NScrollList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "SimpleFramework/util/FunctionUtils.h"
 #include "engine/core/Time.h"
@@ -174,7 +175,7 @@ bool NScrollList::IsLimited(Vec2 movement) const {
     if (Loops()) return false;
     // `opening` is how much the movement widens the gap. A finger that closes it is let through.
     const auto isHeld = [this](std::optional<float> gap, float opening) {
-        return gap && *gap + opening > 0 && !(isDraging && opening < 0);
+        return gap && *gap + opening > 0 && (!isDraging || opening >= 0);
     };
     return isHeld(GapAtStart(), Along(movement)) || isHeld(GapAtEnd(), -Along(movement));
 }

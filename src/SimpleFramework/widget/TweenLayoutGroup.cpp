@@ -1,5 +1,7 @@
 #include "SimpleFramework/widget/TweenLayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/animation/Tweens.h"
 
 namespace SimpleFramework {

@@ -26,7 +26,7 @@ Task<> AssetResourceSystemImpl::CountWhileLoading(AssetHandle handle) {
     ++loadingResources;
     try {
         co_await handle;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A failed load is over as well. Its error goes to whoever asked for it.
     }
     if (--loadingResources == 0) waiters.ReleaseNextFrame().Forget();

@@ -1,6 +1,7 @@
 #include "devtools/scenes/AssetBundle.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Main {
 namespace {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/form/Kit.h"
 #include "devtools/GameDriver.h"
 #include "devtools/scenes/ModifyImg.h"

@@ -14,7 +14,8 @@ using Apply = std::function<void(float)>;
 /// Reads the start values, once the tween starts.
 using Begin = std::function<Apply()>;
 
-// The target is what the closures touch: they are never called once it is gone. Null ties the tween to nothing.
+// The target is what the closures touch: once it is gone, only the kill callbacks still run.
+// Null ties the tween to nothing.
 
 Tween Create(const Object* target, float duration, Begin begin);
 Sequence NewSequence(const Object* target);

@@ -12,7 +12,7 @@ namespace Engine {
 /// Receives the log while it lives.
 class LogFile {
 public:
-    static constexpr std::uintmax_t DefaultCapacity = 256 * 1024;
+    static constexpr std::uintmax_t DefaultCapacity = std::uintmax_t{256} * 1024;
 
     explicit LogFile(std::filesystem::path path, std::uintmax_t capacity = DefaultCapacity);
 

@@ -10,6 +10,7 @@ namespace {
 constexpr std::array<std::uint32_t, 6> QuadTriangles{0, 1, 2, 0, 2, 3};
 
 std::uint8_t ToByte(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every vertex.
     return static_cast<std::uint8_t>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F);
 }
 

@@ -106,6 +106,11 @@ GLuint BuildProgram(int textureCount, bool glyphs) {
     return program;
 }
 
+/// OpenGL takes an offset into a buffer as a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 void DescribeVertices() {
     using Packed = DrawList::PackedVertex;
     struct Attribute {
@@ -120,8 +125,7 @@ void DescribeVertices() {
                                                    {4, GL_UNSIGNED_BYTE, offsetof(Packed, slot)}}};
     for (GLuint location = 0; const auto& [count, type, offset] : Attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Packed),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Packed), BufferOffset(offset));
     }
 }
 
@@ -210,7 +214,7 @@ void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
         }
         Clip(batch.clip, screen, viewport);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
 }
 

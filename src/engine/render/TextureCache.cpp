@@ -19,7 +19,7 @@ bool IsRgba(const Texture& texture) {
 
 /// Copies the rows from `top` up to `bottom` of the whole picture `pixels` into a mipmap of the bound texture.
 void CopyRows(int level, bool rgba, int width, const std::uint8_t* pixels, int top, int bottom) {
-    const std::ptrdiff_t pitch = rgba ? width * 4 : width;
+    const std::ptrdiff_t pitch = std::ptrdiff_t{width} * (rgba ? 4 : 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     pixels + top * pitch);

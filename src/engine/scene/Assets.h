@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -18,16 +19,8 @@ using Asset = std::shared_ptr<const T>;
 /// How a key becomes a `T`, on a worker thread. Unless it is specialised, it reads config/<key>.json with `from_json`.
 template <class T>
 struct AssetDecoder {
-    template <class Document = Json>  // Keeps the JSON library out of headers that only name a load.
     static Asset<T> Decode(const std::string& key) {
-        const Document document = ReadAs<Document>(AssetRoot() / "config" / (key + ".json"));
-        return std::make_shared<const T>(document.template get<T>());
-    }
-
-private:
-    template <class Document>
-    static Document ReadAs(const std::filesystem::path& file) {
-        return static_cast<Document (*)(const std::filesystem::path&)>(ReadJsonFile)(file);
+        return std::make_shared<const T>(ReadJsonFile(AssetRoot() / "config" / (key + ".json")).get<T>());
     }
 };
 

@@ -19,8 +19,9 @@ bool Skip(std::string_view& text, std::string_view prefix) {
 std::optional<std::uint32_t> ParseRgba(std::string_view digits) {
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
     std::uint32_t value = 0;
-    const char* last = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), last, value, 16).ptr != last) return std::nullopt;
+    const char* first = std::to_address(digits.begin());
+    const char* last = first + digits.size();
+    if (std::from_chars(first, last, value, 16).ptr != last) return std::nullopt;
     return digits.size() == 6 ? value << 8 | 0xFF : value;
 }
 

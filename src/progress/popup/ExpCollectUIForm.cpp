@@ -143,7 +143,7 @@ Task<> ExpCollectUIForm::CollectExpAni() {
 
 Tween ExpCollectUIForm::StarFlight() {
     SceneObject& icon = *GetElement<SceneObject>(RT_LevelStarPos);
-    const auto flight = Tweens::NewSequence(this);
+    auto flight = Tweens::NewSequence(this);
     for (SceneObject* star : GetElement<SceneObject>(RT_ExpStars)->Children()) {
         const Bezier<Vec3> path{star->Position(), StarLift, StarSwerve, icon.Position()};
         const auto fly = [star, path](float f) {
@@ -165,7 +165,7 @@ Tween ExpCollectUIForm::StarFlight() {
 Tween ExpCollectUIForm::BarFill() {
     const auto& [pre, cur] = expChange;
     Progress& bar = *GetElement<Progress>(CS_ExpBar_Progress);
-    const auto fill = Tweens::NewSequence(this);
+    auto fill = Tweens::NewSequence(this);
     for (int level = pre.level; level <= cur.level; ++level) {
         const int full = GetSystem<IExpSystem>()->LevelUpNeedExp(level);
         const int start = level == pre.level ? pre.currentExp : 0;

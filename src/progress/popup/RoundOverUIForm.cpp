@@ -1,5 +1,7 @@
 #include "progress/popup/RoundOverUIForm.h"
 
+#include <algorithm>
+
 #include "SimpleFramework/ui/UIManager.h"
 #include "app/service/ILocalizationSystem.h"
 #include "engine/core/Format.h"

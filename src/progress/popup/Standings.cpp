@@ -25,7 +25,7 @@ Tween Standings::ChangeTo(const UnitScore& totals) {
     constexpr float SlideStart = 0.3F;
     constexpr float SlideSeconds = 0.5F;
     const auto rowOf = SortUtils::SortRankByValue(totals.score);
-    const auto change = Tweens::NewSequence(this);
+    auto change = Tweens::NewSequence(this);
     for (int seat = 0; seat < UnitExt::Count; ++seat) {
         const Vec2 place = rows[rowOf[seat]]->Owner().AnchoredPosition();
         change.Insert(0, items[seat]->ShowRoundPenalty(totals.score[seat]))

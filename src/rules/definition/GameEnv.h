@@ -51,9 +51,9 @@ struct DiscardInfo {
 
 inline constexpr DiscardInfo DiscardInfo::None{};
 
-void to_json(Json& json, const GameEnv& env);
-void from_json(const Json& json, GameEnv& env);
-void to_json(Json& json, const DiscardInfo& info);
-void from_json(const Json& json, DiscardInfo& info);
+void to_json(Json& json, const GameEnv& record);
+void from_json(const Json& json, GameEnv& record);
+void to_json(Json& json, const DiscardInfo& record);
+void from_json(const Json& json, DiscardInfo& record);
 
 }  // namespace Main

@@ -8,13 +8,16 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
 
+#define VANTOR_WRITE_FIELD(field) json[#field] = record.field;
+#define VANTOR_READ_FIELD(field) json.at(#field).get_to(record.field);
+
 /// Defines `to_json` and `from_json` for a record that is stored as an object of the listed fields, in that order.
 #define VANTOR_STORED_RECORD(Type, ...)                                            \
-    void to_json(Json& nlohmann_json_j, const Type& nlohmann_json_t) {             \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))   \
+    void to_json(Json& json, const Type& record) {                                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANTOR_WRITE_FIELD, __VA_ARGS__)) \
     }                                                                              \
-    void from_json(const Json& nlohmann_json_j, Type& nlohmann_json_t) {           \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__)) \
+    void from_json(const Json& json, Type& record) {                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANTOR_READ_FIELD, __VA_ARGS__))  \
     }
 
 #define VANTOR_READ_CONFIG_FIELD(field) ReadConfigValue(json.at(#field), record.field);

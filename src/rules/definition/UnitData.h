@@ -30,7 +30,7 @@ struct VirtualUnit {
     EGender sex{};
 };
 
-void to_json(Json& json, const UnitData& unit);
-void from_json(const Json& json, UnitData& unit);
+void to_json(Json& json, const UnitData& record);
+void from_json(const Json& json, UnitData& record);
 
 }  // namespace Main

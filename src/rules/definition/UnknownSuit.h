@@ -43,7 +43,7 @@ struct UnknownSuit {
 
 inline constexpr UnknownSuit UnknownSuit::Empty{};
 
-void to_json(Json& json, const UnknownSuit& unknown);
-void from_json(const Json& json, UnknownSuit& unknown);
+void to_json(Json& json, const UnknownSuit& record);
+void from_json(const Json& json, UnknownSuit& record);
 
 }  // namespace Main

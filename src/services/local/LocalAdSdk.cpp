@@ -12,7 +12,7 @@ namespace {
 const JavaObject NoAd;
 
 JavaObject ConfigUtilityClass() {
-    const auto configCenter = JavaProxy::Make("com.utility.config.ConfigCenter");
+    auto configCenter = JavaProxy::Make("com.utility.config.ConfigCenter");
     configCenter->Ignore({"setOnConfigCenterUpdateListener"});
 
     const auto utility = JavaProxy::Make(JavaClasses::ConfigUtility);

@@ -169,7 +169,7 @@ Tween CardEffects::PassIconAnim(std::span<const EUnit> passUnits) {
     constexpr float GrowSeconds = 0.5F;
     constexpr float HoldSeconds = 0.6F;
 
-    const auto sequence = Tweens::NewSequence(this);
+    auto sequence = Tweens::NewSequence(this);
     for (const EUnit unit : passUnits) sequence.Insert(0, Mark(Seat(unit), GrowSeconds));
     sequence.AppendInterval(HoldSeconds);
     for (const EUnit unit : passUnits) sequence.Insert(GrowSeconds + HoldSeconds, Unmark(Seat(unit)));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/form/Kit.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/CanvasGroup.h"

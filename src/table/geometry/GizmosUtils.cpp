@@ -1,6 +1,7 @@
 #include "table/geometry/GizmosUtils.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
 

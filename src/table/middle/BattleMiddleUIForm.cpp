@@ -9,10 +9,10 @@
 #include "table/middle/CardSorting.h"
 #include "table/middle/DealAnimations.h"
 #include "table/middle/DrawPileEffect.h"
+#include "table/middle/FunctionCardEffects.h"
 #include "table/middle/HandScroll.h"
 #include "table/middle/PlusAccumulate.h"
 #include "table/middle/ScoreReveal.h"
-#include "table/middle/SpecialCardEffects.h"
 #include "table/middle/Table.h"
 #include "table/middle/TurnAnimations.h"
 
@@ -30,7 +30,7 @@ void BattleMiddleUIForm::BeforeInitialize() {
     sorting = Owner().Get<CardSorting>();
     dealing = Owner().Get<DealAnimations>();
     turns = Owner().Get<TurnAnimations>();
-    specials = Owner().Get<SpecialCardEffects>();
+    specials = Owner().Get<FunctionCardEffects>();
     reveal = Owner().Get<ScoreReveal>();
 
     GetModel<IUnitInfo>()->PlayerUnit().Register(*this, [this](const UnitData& profile) {

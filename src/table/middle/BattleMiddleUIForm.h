@@ -13,7 +13,7 @@ class CardSorting;
 class DealAnimations;
 class HandScroll;
 class ScoreReveal;
-class SpecialCardEffects;
+class FunctionCardEffects;
 class Table;
 class TurnAnimations;
 class ViewCard;
@@ -113,7 +113,7 @@ private:
     Ref<CardSorting> sorting;
     Ref<DealAnimations> dealing;
     Ref<TurnAnimations> turns;
-    Ref<SpecialCardEffects> specials;
+    Ref<FunctionCardEffects> specials;
     Ref<ScoreReveal> reveal;
 };
 

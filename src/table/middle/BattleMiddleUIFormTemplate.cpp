@@ -10,10 +10,10 @@
 #include "table/middle/CardSorting.h"
 #include "table/middle/DealAnimations.h"
 #include "table/middle/DrawPileEffect.h"
+#include "table/middle/FunctionCardEffects.h"
 #include "table/middle/HandScroll.h"
 #include "table/middle/PlusAccumulate.h"
 #include "table/middle/ScoreReveal.h"
-#include "table/middle/SpecialCardEffects.h"
 #include "table/middle/Table.h"
 #include "table/middle/TurnAnimations.h"
 
@@ -109,7 +109,7 @@ void BuildBattleMiddle(Builder form) {
 
     auto& sorting = form.Add<CardSorting>(table, *table.seats[0].handPile->Get<HandScroll>());
     form.With<DealAnimations>(table).With<TurnAnimations>(table, sorting);
-    form.With<SpecialCardEffects>(table).With<ScoreReveal>(table);
+    form.With<FunctionCardEffects>(table).With<ScoreReveal>(table);
 }
 
 const Template BattleMiddleTemplate{"BattleMiddleUIForm", BuildBattleMiddle};

@@ -1,5 +1,7 @@
 #include "table/middle/CardSorting.h"
 
+#include <algorithm>
+
 #include "engine/core/Architecture.h"
 #include "engine/core/Delay.h"
 #include "rules/definition/GameUtils.h"

@@ -1,5 +1,7 @@
 #include "table/middle/PlusAccumulate.h"
 
+#include <fmt/format.h>
+
 #include "app/service/ISoundSystem.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/ParticleSystem.h"

@@ -1,5 +1,7 @@
 #include "table/seat/ScorePlus.h"
 
+#include <fmt/format.h>
+
 #include "SimpleFramework/common/SceneObjectPool.h"
 #include "SimpleFramework/util/RandomUtils.h"
 #include "app/form/Kit.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -59,7 +59,7 @@ Tween ResultItem::ShowRoundPenalty(bool isSTM, int heartPenalty, int spadePenalt
 }
 
 Tween ResultItem::ShowRankScore(int points, int ratio) const {
-    const auto show = Tweens::NewSequence(this);
+    auto show = Tweens::NewSequence(this);
     for (const auto& token : {heartToken, spadeToken, stmToken}) {
         show.Insert(0, Tweens::Scale(token->Owner(), 0, BadgeSeconds));
     }

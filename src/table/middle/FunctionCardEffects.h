@@ -11,9 +11,9 @@ class Table;
 
 /// An effect switches the top form's buttons off, for the end of the turn to switch them on again. Without the top
 /// form, nothing is shown and every effect completes at once.
-class SpecialCardEffects final : public Component {
+class FunctionCardEffects final : public Component {
 public:
-    explicit SpecialCardEffects(Table& table) : table(table) {}
+    explicit FunctionCardEffects(Table& table) : table(table) {}
 
     Task<> SpecialCardEffect(const Card& card);
     /// The pending forced draw, over the seat in turn.

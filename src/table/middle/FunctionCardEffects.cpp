@@ -1,4 +1,4 @@
-#include "table/middle/SpecialCardEffects.h"
+#include "table/middle/FunctionCardEffects.h"
 
 #include "app/service/ISoundSystem.h"
 #include "engine/core/Architecture.h"
@@ -35,7 +35,7 @@ Task<> ShowComputerChoice(BattleTopUIForm& top, ESuit suit, bool isCommon) {
 
 }  // namespace
 
-Task<> SpecialCardEffects::SpecialCardEffect(const Card& card) {
+Task<> FunctionCardEffects::SpecialCardEffect(const Card& card) {
     const GameEnv env = Round().CurrentEnv();
     switch (card.Value) {
         case ECardValue::_Pass: return PlayPass(env.curSuit);
@@ -50,13 +50,13 @@ Task<> SpecialCardEffects::SpecialCardEffect(const Card& card) {
     }
 }
 
-Task<> SpecialCardEffects::PlayPlusIcon() {
+Task<> FunctionCardEffects::PlayPlusIcon() {
     if (!LockTopForm()) co_return;
     const GameEnv env = Round().CurrentEnv();
     co_await table.cardEffects->PlayPlusIcon(Round().CurrentUnit(), env.curSuit, env.drawNum);
 }
 
-Task<> SpecialCardEffects::PlayPass(ESuit suit) {
+Task<> FunctionCardEffects::PlayPass(ESuit suit) {
     if (!LockTopForm()) co_return;
     std::vector<EUnit> skipped(Round().CurrentEnv().passNum);
     for (EUnit unit = Round().CurrentUnit(); EUnit & seat : skipped) seat = unit = Round().NextUnit(unit);
@@ -65,7 +65,7 @@ Task<> SpecialCardEffects::PlayPass(ESuit suit) {
     co_await table.cardEffects->PlayPass(suit, skipped);
 }
 
-Task<> SpecialCardEffects::PlayPlus2(ESuit suit) {
+Task<> FunctionCardEffects::PlayPlus2(ESuit suit) {
     if (!LockTopForm()) co_return;
     const int plusNum = Round().CurrentEnv().drawNum;
     Sound().PlaySoundEffect(ESoundType::Plus2PlaySound);
@@ -73,14 +73,14 @@ Task<> SpecialCardEffects::PlayPlus2(ESuit suit) {
     table.plusAccumulate->PlayAccumulateAnimation(suit, plusNum).Forget();
 }
 
-Task<> SpecialCardEffects::PlayFlip(ESuit suit) {
+Task<> FunctionCardEffects::PlayFlip(ESuit suit) {
     if (!LockTopForm()) co_return;
     Sound().PlaySoundEffect(ESoundType::FlipPlaySound);
     Sound().PlaySoundEffect(EWordSoundType::ReverseWord);
     co_await table.cardEffects->PlayFlip(Round().CurrentUnit(), suit);
 }
 
-Task<> SpecialCardEffects::PlayPlus4(ESuit suit) {
+Task<> FunctionCardEffects::PlayPlus4(ESuit suit) {
     auto* top = LockTopForm();
     if (!top) co_return;
     const int plusNum = Round().CurrentEnv().drawNum;
@@ -88,12 +88,12 @@ Task<> SpecialCardEffects::PlayPlus4(ESuit suit) {
     table.plusAccumulate->PlayAccumulateAnimation(suit, plusNum).Forget();
 }
 
-Task<> SpecialCardEffects::PlayCustomSuit(ESuit suit) {
+Task<> FunctionCardEffects::PlayCustomSuit(ESuit suit) {
     if (Round().CurrentUnit() == UnitExt::Human) co_return;
     if (auto* top = LockTopForm()) co_await top->PlayUnitSelectSuit(suit, true);
 }
 
-Task<> SpecialCardEffects::PlayPunch(ESuit suit, bool punchEffect) {
+Task<> FunctionCardEffects::PlayPunch(ESuit suit, bool punchEffect) {
     auto* top = LockTopForm();
     if (!top) co_return;
     co_await ShowComputerChoice(*top, suit, true);
