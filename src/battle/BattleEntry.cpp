@@ -27,6 +27,18 @@ bool IsBeforeDealer(ERoundState state) {
     return state < ERoundState::SelectDealer;
 }
 
+/// Each card of a draw is still in the air, or has reached the seat that draws it.
+bool CanBeOnTheirWay(const CardList& drawn, EUnit seat) {
+    auto& piles = *GetModel<IPileInfo>();
+    const CardList placed = piles.PlacedCards();
+    const CardList waiting = seat == UnitExt::Human ? piles.WaitingPile()->Items() : CardList();
+    const CardList hand = piles.Hand(seat).ToList();
+    return std::ranges::all_of(drawn, [&](const Card& card) {
+        return std::ranges::count(drawn, card) == 1 &&
+               (!Contains(placed, card) || Contains(waiting, card) || Contains(hand, card));
+    });
+}
+
 }  // namespace
 
 Task<> BattleController::EnterGame() {
@@ -70,8 +82,12 @@ std::optional<std::string> BattleController::FindSavedBattleFault() const {
     if (Round().InitType() == EInitBattleType::New) return std::nullopt;
     try {
         const ERoundState state = Round().GetState();
-        if (journal.GetDraw() && state != ERoundState::Draw && state != ERoundState::TurnOver) {
-            return "cards are being drawn outside a draw";
+        if (const auto draw = journal.GetDraw()) {
+            if (state != ERoundState::Draw && state != ERoundState::TurnOver) {
+                return "cards are being drawn outside a draw";
+            }
+            if (!CanBeOnTheirWay(draw->cards, Round().CurrentUnit()))
+                return "a card that is being drawn is there twice";
         }
         const bool settled = journal.GetSettlement().has_value();
         if (settled && state != ERoundState::RoundOver) return "the round is settled before it is over";

@@ -232,6 +232,17 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
     }
 }
 
+TEST_F(ResumeTest, ADrawOfACardThatLiesElsewhereIsDropped) {
+    Start({.hand = {Green(_2)}});
+    game.Tap(RobotPlayer::DrawPilePoint());
+    ASSERT_EQ(State(), ERoundState::Draw);
+    BattleJournal().Note(DrawUnderWay{{Top()}});
+    Save();
+    game.Relaunch();
+    AwaitState(ERoundState::Flip);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("being drawn is there twice")));
+}
+
 /// Plays once without a break, keeping every different store that a save wrote or that a popup could have written at
 /// the end of a frame. Then it launches from each, and compares the next landmark with that of the unbroken game.
 class ResumeEverywhereTest : public ResumeTest {
