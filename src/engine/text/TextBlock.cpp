@@ -17,6 +17,11 @@ float Limit(float side) {
     return side > 0 ? side : TextLayout::Unlimited;
 }
 
+/// In ems.
+float LineWidth(float fontSize, const TextStyle& style, float width) {
+    return style.wrap ? Limit(width) / fontSize : TextLayout::Unlimited;
+}
+
 std::vector<float> SpriteWidths(const std::vector<Sprite>& sprites) {
     std::vector<float> widths;
     widths.reserve(sprites.size());
@@ -37,7 +42,7 @@ TextBlock::TextBlock(StyledText text, std::vector<Sprite> sprites, FontLibrary& 
       unwrappedWidth(layout.BreakLines().width) {}
 
 TextLines TextBlock::LinesAt(float fontSize, const TextStyle& style, float width) const {
-    return layout.BreakLines(style.wrap ? Limit(width) / fontSize : TextLayout::Unlimited);
+    return layout.BreakLines(LineWidth(fontSize, style, width));
 }
 
 float TextBlock::Height(const TextStyle& style, float width) {
@@ -79,7 +84,7 @@ const TextBlock::Setting& TextBlock::Set(const TextStyle& style, Vec2 size) {
     setFor = {style, size};
 
     const float em = FittingFontSize(style, size);
-    const TextLines lines = LinesAt(em, style, size.x);
+    const TextLines lines = layout.BreakEvenly(LineWidth(em, style, size.x));
     setting.fontSize = em;
     setting.overflows = !Fits(em, style, size);
     setting.lineCount = static_cast<int>(lines.lines.size());

@@ -3,7 +3,6 @@
 #include <linebreak.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Utf8.h"
@@ -25,6 +24,18 @@ char32_t StandIn(char32_t character) {
     // Like the repetition mark, the long vowel and the small kana never start a line.
     constexpr std::u32string_view Clinging = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     return Clinging.find(character) != std::u32string_view::npos ? U'々' : character;
+}
+
+bool IsHiragana(char32_t character) {
+    return character >= U'ぁ' && character <= U'ゖ';
+}
+
+/// Whether two characters that Unicode lets a line part are better kept together: the halves of a hyphenated word, or
+/// those of a Japanese phrase, which is a word and the hiragana that follow it.
+bool AreOnePhrase(char32_t before, char32_t after) {
+    if (!IsLetterOrDigit(after)) return false;
+    if (before == U'-' || before == U'」') return true;
+    return IsLetterOrDigit(before) && (IsHiragana(after) || !IsHiragana(before));
 }
 
 /// Unicode's line-breaking verdict on the place after each character.
@@ -80,7 +91,9 @@ void TextLayout::FindBreaks(std::u32string_view characters) {
         if (characters[character] == U'\n') {
             after = EBreak::Forced;
         } else if (next > character) {
-            after = breaks[next - 1] == LINEBREAK_NOBREAK ? EBreak::InsideWord : EBreak::Allowed;
+            const bool inPhrase = next < characters.size() && AreOnePhrase(characters[next - 1], characters[next]);
+            after = inPhrase ? EBreak::InsidePhrase : EBreak::Allowed;
+            if (breaks[next - 1] == LINEBREAK_NOBREAK) after = EBreak::InsideWord;
         }
         joints.push_back({after, IsSpace(characters[character])});
     }
@@ -88,22 +101,23 @@ void TextLayout::FindBreaks(std::u32string_view characters) {
 
 TextLine TextLayout::TakeLine(std::size_t begin, float width) const {
     TextLine line{begin, begin, 0};
-    std::optional<TextLine> wholeWords;
-    std::optional<TextLine> wholeLetters;
+    // The longest line so far among those that end at the best kind of joint.
+    TextLine best = line;
+    EBreak bestJoint = EBreak::Never;
     float pen = 0;
     while (line.end < glyphs.size()) {
         const Joint joint = joints[line.end];
         pen += glyphs[line.end].advance;
         if (!joint.isSpace) {
-            if (pen > width + RoundingSlack && (wholeWords || wholeLetters)) {
-                return wholeWords ? *wholeWords : *wholeLetters;
-            }
+            if (pen > width + RoundingSlack && bestJoint != EBreak::Never) return best;
             line.width = pen;
         }
         ++line.end;
         if (joint.after == EBreak::Forced) break;
-        if (joint.after == EBreak::Allowed) wholeWords = line;
-        if (joint.after == EBreak::InsideWord) wholeLetters = line;
+        if (joint.after >= bestJoint) {
+            best = line;
+            bestJoint = joint.after;
+        }
     }
     return line;
 }
@@ -113,9 +127,27 @@ TextLines TextLayout::BreakLines(float width) const {
     for (std::size_t begin = 0; begin < glyphs.size(); begin = result.lines.back().end) {
         const TextLine& line = result.lines.emplace_back(TakeLine(begin, width));
         result.width = std::max(result.width, line.width);
-        result.splitsWord |= line.end < glyphs.size() && joints[line.end - 1].after == EBreak::InsideWord;
+        result.splitsWord |= line.end < glyphs.size() && joints[line.end - 1].after < EBreak::Allowed;
     }
     return result;
+}
+
+TextLines TextLayout::BreakEvenly(float width) const {
+    constexpr std::size_t MostLines = 6;  // A longer text reads better at its full width.
+    constexpr float Precision = 0.1F;
+    TextLines even = BreakLines(width);
+    const std::size_t count = even.lines.size();
+    if (width == Unlimited || count < 2 || count > MostLines || even.splitsWord) return even;
+    for (float tooNarrow = 0; even.width - tooNarrow > Precision;) {
+        const float middle = (tooNarrow + even.width) / 2;
+        TextLines tried = BreakLines(middle);
+        if (tried.lines.size() == count && !tried.splitsWord && tried.width < even.width) {
+            even = std::move(tried);
+        } else {
+            tooNarrow = middle;
+        }
+    }
+    return even;
 }
 
 float TextLayout::CaretOffset(std::size_t character) const {

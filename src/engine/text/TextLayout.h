@@ -24,7 +24,7 @@ struct TextLine {
 struct TextLines {
     std::vector<TextLine> lines;
     float width = 0;          ///< Of the widest line.
-    bool splitsWord = false;  ///< A word was longer than a whole line.
+    bool splitsWord = false;  ///< A word or a phrase was longer than a whole line.
 };
 
 class TextLayout {
@@ -41,11 +41,15 @@ public:
     /// Breaks at line feeds, and wherever the language allows so that no line is wider than `width`.
     TextLines BreakLines(float width = Unlimited) const;
 
+    /// As many lines as `BreakLines` gives, but as even as they can be, so that no word is left alone on the last.
+    TextLines BreakEvenly(float width) const;
+
     /// How far the place before a character is from the start of the text, all on one line.
     float CaretOffset(std::size_t character) const;
 
 private:
-    enum class EBreak : std::uint8_t { Never, InsideWord, Allowed, Forced };
+    /// From the worst place for a line to end to the best.
+    enum class EBreak : std::uint8_t { Never, InsideWord, InsidePhrase, Allowed, Forced };
 
     struct Joint {
         EBreak after;

@@ -11,11 +11,12 @@ namespace {
 class TextLayoutTest : public testing::Test {
 protected:
     /// The text with a bar at each break, when a line is as wide as `sample`.
-    std::string Wrapped(std::string_view text, std::string_view sample) {
+    std::string Wrapped(std::string_view text, std::string_view sample,
+                        TextLines (TextLayout::*breakAt)(float) const = &TextLayout::BreakLines) {
         const auto plain = ParsePlain(text);
         const TextLayout layout(plain, fonts);
         auto marked = plain.characters;
-        const auto lines = layout.BreakLines(TextLayout(ParsePlain(sample), fonts).BreakLines().width).lines;
+        const auto lines = (layout.*breakAt)(TextLayout(ParsePlain(sample), fonts).BreakLines().width).lines;
         for (std::size_t i = lines.size(); i-- > 1;) marked.insert(layout.Glyphs()[lines[i].begin].character, U"|");
         return EncodeUtf8(marked);
     }
@@ -32,7 +33,18 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
     EXPECT_EQ(Wrapped("あいうえお。", "あいうえお"), "あいうえ|お。");
     EXPECT_EQ(Wrapped("次のカード", "次のカ"), "次の|カード");
     EXPECT_EQ(Wrapped("카드를 내세요", "카드를 내세"), "카드를 |내세요");
+    EXPECT_EQ(Wrapped("次の色を選べます。", "次の色を選べま"), "次の色を|選べます。");
+    EXPECT_EQ(Wrapped("手札がペナルティ点に", "手札がペナルティ"), "手札が|ペナルティ点に");
+    EXPECT_EQ(Wrapped("когда кто-то", "когда кто-т"), "когда |кто-то");
+    EXPECT_EQ(Wrapped("Doppel-Abräumer", "Doppel-Abr"), "Doppel-|Abräumer");
     EXPECT_EQ(Wrapped("", "a"), "");
+}
+
+TEST_F(TextLayoutTest, EvenLinesLeaveNoWordAloneAndAreNoMoreThanBefore) {
+    constexpr auto Evenly = &TextLayout::BreakEvenly;
+    EXPECT_EQ(Wrapped("00 00 00 00", "00 00 00", Evenly), "00 00 |00 00");
+    EXPECT_EQ(Wrapped("000000 0", "000000", Evenly), "000000 |0");
+    EXPECT_EQ(Wrapped("0\n00 00 00", "00 00 00 00", Evenly), "0\n|00 00 00");
 }
 
 TEST_F(TextLayoutTest, AFallbackIsOpenedOnlyForACharacterThatNeedsIt) {
