@@ -136,6 +136,8 @@ Task<> UIManager::DispatchNewUIForm(std::string key, Ref<IUIForm> form) {
 
     const Ref<IUIForm> top = StackOf(openType).Top();
     if (top && openType != EUIOpenType::Active) co_await top->OnCover(type);
+    // A screen that gives way leaves its order to the new one, or screens that replace each other would climb for ever.
+    if (openType == EUIOpenType::Cover && form) form->SetOrder(NextOrder(openType));
     if (interrupts || openType == EUIOpenType::Over) {
         if (top) {
             co_await top->SetOver(true, type);

@@ -144,6 +144,17 @@ TEST_F(HomeTest, LeadsToTheExhibitionWhereARewardIsCollectedAndSavedAndBackLeads
               EAchievementLevel::Silver);
 }
 
+// Screens that climbed with every trip would end up over the popups.
+TEST_F(HomeTest, ATripToTheExhibitionLeavesTheSortingOrderAsItWas) {
+    const auto order = [] { return UIManager::Instance().TryGetUIForm<HomeUIForm>()->GetUIInfo().sortingOrder; };
+    Open<HomeUIForm>();
+    const int first = order();
+    Tap<HomeUIForm>("Bottom/Achievement/Button");
+    ASSERT_FALSE(IsOpen<HomeUIForm>());
+    Back();
+    EXPECT_EQ(order(), first);
+}
+
 TEST_F(HomeTest, OpensItsPopupsAndAsksBeforeLeaving) {
     Open<HomeUIForm>();
     Tap<HomeUIForm>("Top/Avatar");
