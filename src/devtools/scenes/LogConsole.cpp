@@ -5,11 +5,28 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace Main {
+namespace {
+
+/// A character that no font of the machine has is spelt as its code, which says more than an empty box.
+std::string Legible(std::string_view text) {
+    auto& fonts = Service<FontLibrary>();
+    std::string legible;
+    for (const char32_t character : DecodeUtf8(text)) {
+        const bool isDrawn = IsControl(character) || fonts.FontFor(character) != nullptr;
+        legible += isDrawn ? EncodeUtf8({&character, 1}) : fmt::format("[U+{:04X}]", std::uint32_t{character});
+    }
+    return legible;
+}
+
+}  // namespace
 
 void LogConsole::Print(std::string_view text, ELogLevel level) {
     const std::scoped_lock lock(mutex);
@@ -24,7 +41,7 @@ void LogConsole::LateUpdate() {
     const auto room = static_cast<std::size_t>(Owner().Size().y / (text.style.fontSize * text.style.lineHeight));
     const std::scoped_lock lock(mutex);
     while (lines.size() > room) lines.pop_front();
-    text.SetText(fmt::format("{}", fmt::join(lines, "\n")));
+    text.SetText(Legible(fmt::format("{}", fmt::join(lines, "\n"))));
 }
 
 ELogLevel LogConsole::Overhear(ELogLevel level, std::string_view text) {
