@@ -6,6 +6,12 @@
 
 namespace Main {
 
+/// "FinalUIForm", or for a further state of the form "FinalUIForm.Lost".
+template <class T>
+std::string ShowcaseName(const std::string& variant) {
+    return variant.empty() ? TypeName<T>() : TypeName<T>() + "." + variant;
+}
+
 /// Opens the form `T` over the running game, under its class name. `fill` gives it its sample inputs:
 /// `const FormShowcase<FinalUIForm> Final{[](FinalUIForm& form) { ... }};`
 template <class T>
@@ -14,9 +20,9 @@ public:
     using Fill = std::function<void(T&)>;
 
     explicit FormShowcase(Fill fill = {}) : FormShowcase("", std::move(fill)) {}
-    /// A further state of the form, under its class name followed by `variant`.
+    /// A further state of the form.
     FormShowcase(const std::string& variant, Fill fill)
-        : Showcase(TypeName<T>() + variant, EBackdrop::Game,
+        : Showcase(ShowcaseName<T>(variant), EBackdrop::Game,
                    [fill](GameDriver&) { UIManager::Instance().OpenUIForm<T>(fill); }) {}
 };
 

@@ -9,8 +9,8 @@ PlaceholderAds& Ads() {
     return *Ref(Scene::Current().FindActive<PlaceholderAds>());
 }
 
-const Showcase Banner{"PlaceholderBanner", EBackdrop::Game, [](GameDriver&) { Ads().SetBanner(true, false); }};
-const Showcase Interstitial{"PlaceholderInterstitial", EBackdrop::Game,
+const Showcase Banner{"PlaceholderAds", EBackdrop::Game, [](GameDriver&) { Ads().SetBanner(true, false); }};
+const Showcase Interstitial{"PlaceholderAds.Interstitial", EBackdrop::Game,
                             [](GameDriver&) { Ads().ShowInterstitial([] {}); }};
 
 }  // namespace

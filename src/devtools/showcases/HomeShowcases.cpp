@@ -28,13 +28,13 @@ Showcase AtHome(const std::string& name, std::function<void()> open) {
 
 template <class T>
 Showcase Alone(const std::string& variant = "", std::function<void(T&)> fill = {}) {
-    return AtHome(TypeName<T>() + variant, [fill] { UIManager::Instance().OpenUIForm<T>(fill); });
+    return AtHome(ShowcaseName<T>(variant), [fill] { UIManager::Instance().OpenUIForm<T>(fill); });
 }
 
 template <class T>
 Showcase OverHome(const std::string& variant = "", std::function<void(T&)> fill = {}) {
     const auto open = [fill](HomeUIForm&) { UIManager::Instance().OpenUIForm<T>(fill); };
-    return AtHome(TypeName<T>() + variant, [open] { UIManager::Instance().OpenUIForm<HomeUIForm>(open); });
+    return AtHome(ShowcaseName<T>(variant), [open] { UIManager::Instance().OpenUIForm<HomeUIForm>(open); });
 }
 
 std::string SampleName() {
@@ -80,7 +80,7 @@ const Showcase Toast = OverHome<AchievementNotifyUIForm>("", Announce);
 const FormShowcase<MenuUIForm> GameMenu{"InGame", [](auto& menu) { menu.openScene = MenuUIForm::EOpenScene::Game; }};
 
 const Showcase Gallery = AtHome("WidgetGallery", HomeStage::OpenGallery);
-const Showcase LastDay = AtHome("WidgetGalleryLastDay", [] {
+const Showcase LastDay = AtHome("WidgetGallery.LastDay", [] {
     GetModel<ITaskInfo>()->CurrentSignInDay().Set(EDayOfSeven::Seven);
     GetModel<ITaskInfo>()->LastCollectDay().Set(EDayOfSeven::Six);
     HomeStage::OpenGallery();
