@@ -42,7 +42,7 @@ void BuildFan(Builder board) {
 Builder BuildQuestionBoard(Builder form, std::string questionKey) {
     const auto board = Kit::Panel(form, "Board", {860, 1000}).Title("Tutorial");
     BuildFan(board);
-    Kit::Label(board, "Question", {640, 136}, Kit::FontSize::Heading).Text(std::move(questionKey)).At(0, -50);
+    Kit::Label(board, "Question", {720, 136}, Kit::FontSize::Heading).Text(std::move(questionKey)).At(0, -50);
     return board;
 }
 

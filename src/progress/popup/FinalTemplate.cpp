@@ -93,7 +93,7 @@ void BuildStage(Builder board) {
     BuildWinnersHonours(stage, clip, headY);
 
     const Color outline = Kit::Purple.outline;
-    Kit::Label(stage, "FinalWords", {760, 100}, 76).OneLine().Outlined(outline).Tint(Gold).At(0, -322);
+    Kit::Label(stage, "FinalWords", {730, 100}, 76).OneLine().Outlined(outline).Tint(Gold).At(0, -322);
     const auto rank = stage.Child("FinalRank").At(0, -406);
     Kit::Label(rank, "Text (RTX)", {760, 64}, Kit::FontSize::Heading).OneLine().Outlined(outline);
     clip["FinalWords"].Scale({{2.5, 1.6}, {2.8, 1, OutBack}});

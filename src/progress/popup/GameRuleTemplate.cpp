@@ -75,7 +75,7 @@ void BuildActionPage(Builder page) {
 }
 
 void BuildScorePage(Builder page) {
-    Kit::Label(page, "Score", {PageWidth - 40, 160}, 40).Text("RuleScore").At(0, 560);
+    Kit::Label(page, "Score", {PageWidth - 40, 132}, 40).Text("RuleScore").At(0, 558);
 
     const Builder felt = Kit::Picture(page, "Felt", "guide/felt", {PageWidth, 446}).At(0, 241);
     const auto column = [&](float x, std::initializer_list<std::string_view> faces, std::string_view points,
@@ -83,7 +83,7 @@ void BuildScorePage(Builder page) {
         RuleArt::Fan(felt, faces, 0.54F).At(x, 84);
         const Builder badge = Kit::Picture(felt, "Points", "kit/pill_gold", {150, 68}).At(x, -24);
         Kit::Label(badge, "Text", {130, 60}, 44).Words(points).At(0, 2);
-        Caption(felt, caption, {256, 120}, 32).At(x, -130);
+        Caption(felt, caption, {256, 120}, 32).OneLine().At(x, -130);
     };
     column(-276, {"Orange_2", "Blue_5", "Red_9"}, "0–9", "ScoreNumberCards");
     column(0, {"Blue_Pass", "Green_Flip", "Red_Plus2"}, "20", "ScoreActionCards");

@@ -70,7 +70,7 @@ void BuildInfoPanel(Builder panel) {
 
     const Builder next = Kit::Row(panel, "NextLevelReward", {904, 148}, true).At(BoardX, -92);
     Kit::Picture(next, "Gift", "home/gift", Vec2(132)).At(-366, 2);
-    Kit::Label(next, "LevelReward", {420, 120}).At(-76, 0).Align(Anchor::Left).OneLine();
+    Kit::Label(next, "LevelReward", {400, 120}).At(-86, 0).Align(Anchor::Left).OneLine();
     Kit::Button(panel, "RewardBtn", Kit::Green, {290, 128}).Text("Collect ").At(184, -94);
 }
 

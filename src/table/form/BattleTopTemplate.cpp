@@ -19,6 +19,12 @@ using enum EEase;
 using namespace EffectKit;
 using TableLayout::OnTable;
 
+/// Keeps a button that shrinks with the table large enough for a finger.
+Builder Reaching(Builder button, float beyondItsPicture) {
+    button.Get<Button>().raycastPadding = Vec2(beyondItsPicture);
+    return button;
+}
+
 void BuildCornerButtons(Builder form) {
     constexpr Vec2 Inset = TableLayout::CornerInset;
     constexpr float Spacing = 130;
@@ -34,7 +40,7 @@ void BuildDecision(Builder form) {
     pop[""].Scale({{0, 0.6}, {0.2, 1, OutBack}});
     for (const Builder button : {Kit::Button(decision, "Cancel", Kit::Red, ButtonSize).Text("Cancel").At(0, 126),
                                  Kit::Button(decision, "Confirm", Kit::Green, ButtonSize).Text("Confirm")}) {
-        button.Inactive().With<Animation>(pop, EAutoPlay::OnEnable);
+        Reaching(button, 5).Inactive().With<Animation>(pop, EAutoPlay::OnEnable);
     }
 }
 
@@ -99,7 +105,7 @@ void BuildBattleTop(Builder form) {
     AddForm<BattleTopUIForm>(form, {EUIOpenType::Cover});
     BuildCornerButtons(form);
     BuildDecision(form);
-    OnTable(Kit::TableButton(form, "Hint", "icon/hint"), {268, -398}).With<RightHandController>();
+    OnTable(Reaching(Kit::TableButton(form, "Hint", "icon/hint"), 8), {268, -398}).With<RightHandController>();
     BuildOne(form);
     BuildCustomSuitSelector(OnTable(form.Child("CustomSuitSelect"), TableLayout::DiscardPile));
     BuildToast(form);
