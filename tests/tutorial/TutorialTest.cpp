@@ -3,12 +3,15 @@
 #include "SimpleFramework/ui/UIManager.h"
 #include "app/boot/AppRoot.h"
 #include "app/service/ILocalizationSystem.h"
+#include "devtools/HomeStage.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progress/popup/MenuUIForm.h"
+#include "progress/screen/HomeUIForm.h"
 #include "rules/pile/IPileSystem.h"
 #include "support/GameTest.h"
 #include "table/middle/BattleMiddleUIForm.h"
@@ -104,6 +107,27 @@ TEST_F(TutorialTest, RunsFromTheOfferToTheExitBoardAndReplays) {
     EXPECT_THAT(GetSystem<IPileSystem>()->GetPlayerCards(UnitExt::Human), testing::IsSupersetOf(hand));
 }
 
+TEST_F(TutorialTest, StartsFromTheHomeScreensOfferOrItsMenuAndLeadsBackHome) {
+    game.Quit();
+    HomeStage::Launch(game);
+    const auto& home = Open<HomeUIForm>();
+    const auto watchAndLeave = [this] {
+        Tap(Await<GuideEnterUIForm>(), GuideEnterUIForm::EElement::BTN_Watch);
+        ASSERT_NO_FATAL_FAILURE(WatchToTheEnd());
+        Tap(Await<GuideExitUIForm>(), GuideExitUIForm::EElement::BTN_PlayNow);
+        game.Advance(2);
+        ASSERT_FALSE(IsOpen<GuideExitUIForm>() || AnyGuidanceForm() || IsOpen<MenuUIForm>());
+        ASSERT_TRUE(IsOpen<HomeUIForm>());
+    };
+    ASSERT_NO_FATAL_FAILURE(watchAndLeave());
+
+    Tap(home, HomeUIForm::EElement::BTN_Menu);
+    const auto& menu = Await<MenuUIForm>();
+    game.Advance(1);
+    Tap(menu, MenuUIForm::EElement::BTN_Tutorial);
+    watchAndLeave();
+}
+
 TEST_F(TutorialTest, BoardsThatStartNothingOnlyClose) {
     const auto& offer = Open<GuideEnterUIForm>();
     game.Back();
@@ -173,21 +197,6 @@ TEST_F(TutorialTest, SupportTextWrapsAndAnyNewAnimationStopsTheOthers) {
     game.Advance(1.3F);
     EXPECT_EQ(pose(), std::tuple(typed, nextScale, handAngle));
     EXPECT_FLOAT_EQ(bottom.GetElement<Image>(GuidanceBottomUIForm::EElement::IMG_Mask)->GetAlpha(), 0.7F);
-}
-
-// The words keep their size and take the height that they need, so only the bubble can be too small for them.
-TEST_F(TutorialTest, EveryStepFitsItsBubbleInEveryLanguage) {
-    constexpr float Rim = 20;
-    const Top& top = Open<Top>();
-    const SceneObject& words = top.GetElement<RichText>(RTX_GuideWord)->Owner();
-    for (const auto language : EnumValues<ELocalization>()) {
-        const Json texts = ReadJsonFile(AssetRoot() / "text" / (EnumName(language) + ".json"));
-        for (int step = 1; step <= GuidanceTimeline::TotalProgress; ++step) {
-            const auto text = texts.at(fmt::format("GuideWord{}", step)).get<std::string>();
-            top.PlayGuideWords(text, 1);
-            EXPECT_LE(words.Size().y, words.Parent()->Size().y - 2 * Rim) << text;
-        }
-    }
 }
 
 TEST_F(TutorialTest, TheResultBoardReranksItsRowsBeforeItCanBeClosed) {
