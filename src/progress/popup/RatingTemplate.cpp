@@ -77,7 +77,7 @@ void BuildReview(Builder form) {
     AddForm<ReviewUIForm>(form, {EUIOpenType::Over});
     const auto board = Kit::Panel(form, "Board", {820, 740}).Title("RateUs");
     BuildStarArch(board).At(0, 160);
-    Kit::Label(board, "Request", {720, 190}, Kit::FontSize::Heading).Text("ReviewText").At(0, -40);
+    Kit::Label(board, "Request", {660, 190}, Kit::FontSize::Heading).Text("ReviewText").At(0, -40);
     Kit::Button(board, "GreenBtn", Kit::Green, {440, 136}).Text("Submit").At(0, -230);
     Kit::CloseButtonOver(form, board);
 }
