@@ -7,13 +7,13 @@
 
 namespace Main {
 
-// One sprite names each atlas page. A page is in memory twice while it loads, so the largest go first.
-
 void PrefetchFirstArt() {
-    for (const char* key : {"splash/background", "card/back", "kit/panel"}) Sprite::Find(key).Page()->Prefetch();
+    Sprite::Find("splash/background").Page()->Prefetch();
 }
 
+// One sprite names each atlas page. A page is in memory twice while it loads, so the largest go first.
 void PreloadTableArt(Window& window) {
+    for (const char* key : {"card/back", "kit/panel"}) Sprite::Find(key).Page()->Prefetch();
     for (const char* key : {"card/back", "kit/panel", "scene/background", "guide/hand", "card/Black_Punch"}) {
         window.Preload(*Sprite::Find(key).Page());
     }

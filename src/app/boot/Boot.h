@@ -6,7 +6,7 @@ class Window;
 
 namespace Main {
 
-/// Starts decoding the splash and the largest pictures of the table, to run while the window opens.
+/// Starts decoding the splash, to run while the window opens.
 void PrefetchFirstArt();
 /// Has the window load, behind the splash, the pictures that every game shows.
 void PreloadTableArt(Engine::Window& window);

@@ -4,6 +4,7 @@
 
 #include "app/service/IResourcesSystem.h"
 #include "app/service/SoundSources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/EnumNames.h"
 #include "progress/model/ISettingsInfo.h"
 #include "rules/round/IRoundSystem.h"
@@ -38,6 +39,8 @@ void SoundSystemImpl::OnInit() {
 Task<> SoundSystemImpl::LoadConfigs() {
     config =
         co_await GetSystem<IResourcesSystem>()->LoadResourceAsync<SoundConfig>("SoundConfig", EResourceGroup::Config);
+    // The one sound that comes unasked, so that a table at rest has nothing to load.
+    if (auto* device = AudioDevice::Current()) device->Prepare(RowOf(*config, ESoundType::SeaWave).clip);
     co_await LoadWords(GetUtility<IPlatformUtility>()->PlatformLanguage());
 }
 

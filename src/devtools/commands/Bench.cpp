@@ -24,6 +24,8 @@ using std::chrono::nanoseconds;
 constexpr int FramesPerPicture = 60;
 /// These are all drawn, as the pictures are loaded a little with each.
 constexpr int OpeningFrames = 120;
+/// After the attribution report, which is the last work of the launch.
+constexpr double FirstWaitSeconds = 15;
 constexpr double SecondsBetweenWaits = 40;
 /// For the last move's effects to end before a wait is measured.
 constexpr float SettleSeconds = 3;
@@ -147,7 +149,7 @@ public:
         bool finished = false;
         RegisterEvent<BattleControllerEvents::BattleContinue>(meter, [&](const auto&) { finished = true; });
         RobotPlayer robot(game, options.seed);
-        for (double nextWait = 0;; nextWait = Time::Elapsed() + SecondsBetweenWaits) {
+        for (double nextWait = FirstWaitSeconds;; nextWait = Time::Elapsed() + SecondsBetweenWaits) {
             robot.PlayUntil([&] { return finished || (Time::Elapsed() > nextWait && RobotPlayer::CanChooseCards()); });
             if (finished || game.HasQuit()) break;
             meter.Wait();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -194,7 +195,7 @@ int Renderer::TexturesPerBatch() const {
 void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
     const auto viewport = Letterbox(screen, surface);
     textures.Sweep();
-    textures.ContinuePreloading();
+    if (std::exchange(hasRendered, true)) textures.ContinuePreloading();  // Nothing holds up the first picture.
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

@@ -48,6 +48,7 @@ public:
 
 private:
     bool software;
+    bool hasRendered = false;
     TextureCache textures;
     unsigned imageProgram;
     unsigned generalProgram;
