@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "devtools/ProcessMeters.h"
 #include "devtools/RobotPlayer.h"
