@@ -44,9 +44,10 @@ Task<> CardSystemImpl::LoadCards() {
     }
     for (const Card& card : piles.WaitingPile().Get()) CreateViewCard(card, EPileType::WaitingPile);
 
+    // The cards played so far fade away under the top discard.
     const Card top = piles.DiscardPile().Get().card;
     for (const Card& card : RoundDeck()) {
-        if (card != top) EnsureCard(card, EPileType::DiscardPile);
+        if (card != top && !GetCard(card.Id())) CreateViewCard(card, EPileType::DiscardPile).SetVisible(false);
     }
     if (top.IsNotNull()) CreateViewCard(top, EPileType::DiscardPile);
 }

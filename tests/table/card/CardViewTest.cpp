@@ -88,6 +88,10 @@ TEST_F(CardViewTest, LoadingRebuildsEveryPileFromTheModels) {
     stage.Finish(stage.Draw(_0));
 
     stage.Finish(Cards().LoadCards());
+    game.Advance(0.15F);
+    const float fading = ViewOf(buried).canvasGroup->GetAlpha();
+    EXPECT_TRUE(fading > 0 && fading < 1) << "a card played before fades away under the top discard: " << fading;
+    game.Advance(0.15F + Frames);
     EXPECT_EQ(Shown(form.DrawPile()), DrawPileModel());
     EXPECT_EQ(Shown(form.WaitingPile()), GetSystem<IPileSystem>()->GetWaitingCards());
     for (const EUnit unit : UnitExt::All) EXPECT_EQ(Shown(*form.UnitHandPile(unit)), Hand(unit));
