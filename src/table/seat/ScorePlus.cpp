@@ -5,7 +5,6 @@
 #include "SimpleFramework/common/SceneObjectPool.h"
 #include "SimpleFramework/util/RandomUtils.h"
 #include "app/form/Kit.h"
-#include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
@@ -17,17 +16,12 @@ constexpr int WildScore = 50;
 /// The speed that a label tends to.
 constexpr Vec2 Falling{0, -0.8F};
 constexpr float TimeUnit = 0.5F;
-constexpr float FadeTime = 0.5F;
 
 void BuildScorePlus(Builder label) {
-    // The figure rises off the point that drifts, to make room for the next card's. It starts above the badge's count.
-    Clip rise;
-    rise["Value"]
-        .Y({{0, 64}, {0.45, 230}, {1, 280, EEase::OutQuad}})
-        .Scale({{0, 0.6}, {0.12, 1, EEase::OutBack}, {0.4, 1}, {1, 0.6}});
-    auto& text = label.Child("Value").Add<RichText>("", 36, Color::Hex(0xffe27a));
+    // Above the point that moves, which starts on the badge and would hide its count.
+    auto& text = label.Child("Value").At(0, 76).Add<RichText>("", 36, Color::Hex(0xffe27a));
     text.effects = {.outlineColor = Kit::Palette::Ink, .outlineWidth = 0.13F};
-    label.With<ScorePlus>(text).With<Animation>(rise, EAutoPlay::OnEnable);
+    label.With<ScorePlus>(text);
 }
 
 const Template ScorePlusTemplate{"ScorePlus", BuildScorePlus};
@@ -42,7 +36,6 @@ int ScorePlus::FontSize(int score) {
 void ScorePlus::ShowPlus(int plus) {
     plusValue.style.fontSize = static_cast<float>(FontSize(plus));
     plusValue.SetText(fmt::format("+{}", plus));
-    plusValue.SetAlpha(1);
     isInited = true;
 
     const auto side = static_cast<float>(RandomUtils::Sign());
@@ -57,10 +50,7 @@ void ScorePlus::Update() {
     Owner().SetPosition(Owner().Position() + Owner().Rotation() * Vec3(speed * seconds, 0));
     speed = Lerp(speed, Falling, Clamp01(seconds));
     curTimes += seconds;
-
-    const float timeLeft = static_cast<float>(showTimeScale) * TimeUnit - curTimes;
-    plusValue.SetAlpha(Clamp01(timeLeft / FadeTime));
-    if (timeLeft <= 0) Dismiss();
+    if (curTimes >= static_cast<float>(showTimeScale) * TimeUnit) Dismiss();
 }
 
 void ScorePlus::Dismiss() {

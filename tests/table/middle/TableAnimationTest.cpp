@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Text.h"
@@ -263,6 +265,38 @@ TEST_F(TableAnimationTest, ADearerCardsLabelIsLargerAndStaysLonger) {
         EXPECT_EQ(label.Parent(), &Badge(0));
         game.Advance(2 * Frames);
         EXPECT_NE(label.Parent(), &Badge(0));
+    }
+}
+
+TEST_F(TableAnimationTest, AScoreLabelDriftsWhereItStartedAtFullSightAndIsUsedAgain) {
+    Badge(2).SetActive(true);  // As the end of a round shows it.
+    const auto& badge = *Badge(2).Get<ScoreBadge>();
+    for (const int points : {4, 50}) {
+        SCOPED_TRACE(points);
+        badge.PlusUnitScore(points);
+        const Ref<Text> figure(badge.Owner().GetInChildren<ScorePlus>()->Owner().GetInChildren<Text>());
+        const float startY = figure->Owner().Position().y;
+        float highest = startY;
+        float faintest = 1;
+        std::set<float> sizes;
+        ASSERT_TRUE(game.AdvanceUntil([&] {
+            if (!figure || !figure->Owner().IsInside(badge.Owner())) return true;
+            highest = std::max(highest, figure->Owner().Position().y);
+            faintest = std::min(faintest, figure->GetAlpha());
+            sizes.insert(figure->Owner().LocalScale().x);
+            return false;
+        }));
+        // Its upward speed gives way to a fall within the first second, long before it could reach the seat's head.
+        EXPECT_LT(highest - startY, 0.3F);
+        EXPECT_GT(highest, startY);
+        EXPECT_EQ(faintest, 1);
+        EXPECT_THAT(sizes, ElementsAre(1));
+
+        badge.PlusUnitScore(points);
+        ASSERT_TRUE(figure) << "the label comes from the pool";
+        EXPECT_EQ(badge.Owner().GetInChildren<ScorePlus>()->Owner().GetInChildren<Text>(), figure.Get());
+        EXPECT_EQ(figure->GetText(), fmt::format("+{}", points));
+        badge.Owner().GetInChildren<ScorePlus>()->Dismiss();
     }
 }
 
