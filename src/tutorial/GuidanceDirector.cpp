@@ -73,12 +73,11 @@ Task<> CloseForms() {
     return WhenAll(FadeOut<GuidanceTopUIForm>(), FadeOut<GuidanceMiddleUIForm>(), FadeOut<GuidanceBottomUIForm>());
 }
 
-/// Shows the points that are left on the table, and completes when the player has closed the board.
+/// Completes when the player has closed the board.
 Task<> ShowResultBoard() {
     auto& forms = UIManager::Instance();
     forms.OpenUIForm<GuidePenaltyUIForm>();
     co_await forms.WaitAllUIInstantiat();
-    for (const EUnit unit : UnitExt::All) Form<GuidePenaltyUIForm>().ShowPoints(unit, Stage().PointsOf(unit));
     while (forms.HasUIForm<GuidePenaltyUIForm>()) co_await NextFrame();
 }
 

@@ -62,23 +62,19 @@ void GuidePenaltyUIForm::PenaltyConfirmed() {
     UIManager::Instance().CloseUIForm(*this).Forget();
 }
 
-void GuidePenaltyUIForm::ShowPoints(EUnit unit, int points) const {
-    SetPlayer(unit, points);
-    GetElement<RoundOverItem>(PenaltyItem(UnitExt::Index(unit)))->ShowRoundPenalty(points);
-}
-
 Task<> GuidePenaltyUIForm::ShowResult() {
     const auto button = GetElement<Button>(BTN_Continue);
     button->SetInteractable(false);
     GetElement<RichText>(RTX_Title)->SetText(Format(localizationSystem->GetLocalization("Round"), 1));
     RankChangeInfo();
-    for (const EUnit unit : UnitExt::All) SetPlayer(unit, 0);
+    for (const EUnit unit : UnitExt::All) SetPlayer(unit);
     if (!rankChangeDic.empty()) co_await animationUtility->AniAwaiter(ChangeRankTween(), Guidance::Group);
     button->SetInteractable(true);
 }
 
-void GuidePenaltyUIForm::SetPlayer(EUnit unit, int points) const {
-    GetElement<RoundOverItem>(PenaltyItem(UnitExt::Index(unit)))->SetPlayer(unit, NameOf(unit), points, 0);
+/// A first round in which nobody has scored yet.
+void GuidePenaltyUIForm::SetPlayer(EUnit unit) const {
+    GetElement<RoundOverItem>(PenaltyItem(UnitExt::Index(unit)))->SetPlayer(unit, NameOf(unit), 0, 0);
 }
 
 void GuidePenaltyUIForm::RankChangeInfo() {

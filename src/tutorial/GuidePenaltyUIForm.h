@@ -37,15 +37,12 @@ public:
     /// Closes the board.
     void PenaltyConfirmed();
 
-    /// Gives a seat, which opens with none, its points for the round, and counts its total up to them.
-    void ShowPoints(EUnit unit, int points) const;
-
 private:
     using enum EElement;
 
     ElementTable Elements() const override;
     Task<> ShowResult();
-    void SetPlayer(EUnit unit, int points) const;
+    void SetPlayer(EUnit unit) const;
     void RankChangeInfo();
     Tween ChangeRankTween() const;
 

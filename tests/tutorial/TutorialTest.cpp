@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/popup/MenuUIForm.h"
+#include "progress/popup/row/RoundOverItem.h"
 #include "progress/screen/HomeUIForm.h"
 #include "rules/pile/IPileSystem.h"
 #include "support/GameTest.h"
@@ -70,6 +71,15 @@ protected:
         EXPECT_EQ(driver->IsLastProgress(), step == 10);
     }
 
+    /// The board's example is a first round, in which nobody has scored.
+    static void ExpectNoPointsYet(const GuidePenaltyUIForm& board) {
+        for (int row = 0; row < UnitExt::Count; ++row) {
+            const auto& item = *board.GetElement<RoundOverItem>(GuidePenaltyUIForm::PenaltyItem(row));
+            EXPECT_EQ(item.roundPenaltyText->GetText(), "0") << "row " << row;
+            EXPECT_EQ(item.totalPenaltyText->GetText(), "0") << "row " << row;
+        }
+    }
+
     void WatchToTheEnd() {
         for (int step = 1; step < GuidanceTimeline::TotalProgress; ++step) {
             ASSERT_NO_FATAL_FAILURE(ExpectStep(step));
@@ -82,6 +92,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ExpectStep(GuidanceTimeline::TotalProgress));
         const auto& result = Await<GuidePenaltyUIForm>();
         game.Advance(1);
+        ExpectNoPointsYet(result);
         Tap(result, GuidePenaltyUIForm::EElement::BTN_Continue);
         Await<GuideExitUIForm>();
         EXPECT_FALSE(AnyGuidanceForm());
@@ -199,10 +210,38 @@ TEST_F(TutorialTest, SupportTextWrapsAndAnyNewAnimationStopsTheOthers) {
     EXPECT_FLOAT_EQ(bottom.GetElement<Image>(GuidanceBottomUIForm::EElement::IMG_Mask)->GetAlpha(), 0.7F);
 }
 
+TEST_F(TutorialTest, TheCardBoardsSlideUpToTheirPlacesAndBackDown) {
+    using Middle = GuidanceMiddleUIForm;
+    using enum Middle::EElement;
+    const Middle& middle = Open<Middle>();
+    EXPECT_EQ(middle.GetElement<RichText>(RTX_PlusOne)->GetText(), "+1 point each");
+    EXPECT_EQ(middle.GetElement<RichText>(RTX_PlusThirteen)->GetText(), "+13 points");
+
+    struct Case {
+        Middle::EElement board;
+        void (Middle::*show)(bool) const;
+        float shownY;
+    };
+    for (const Case& test :
+         {Case{RT_Order, &Middle::ShowCardOrder, 525}, {RT_Penalty, &Middle::ShowPenaltyCards, 750}}) {
+        SCOPED_TRACE(fmt::format("{}", test.board));
+        const auto height = [&] { return middle.GetElement<SceneObject>(test.board)->AnchoredPosition().y; };
+        (middle.*test.show)(true);
+        game.Advance(0.35F);
+        EXPECT_NE(height(), test.shownY) << "it takes 0.7 s";
+        game.Advance(0.4F);
+        EXPECT_FLOAT_EQ(height(), test.shownY);
+        (middle.*test.show)(false);
+        game.Advance(0.75F);
+        EXPECT_FLOAT_EQ(height(), 0);
+    }
+}
+
 TEST_F(TutorialTest, TheResultBoardReranksItsRowsBeforeItCanBeClosed) {
     using Board = GuidePenaltyUIForm;
     const Board& board = Open<Board>();
     EXPECT_EQ(board.GetElement<RichText>(Board::EElement::RTX_Title)->GetText(), "Round 1");
+    ExpectNoPointsYet(board);
     std::vector<Ref<RichText>> ranks;
     std::vector<float> heights;
     for (int row = 0; row < UnitExt::Count; ++row) {
