@@ -22,9 +22,9 @@ namespace {
 
 constexpr float RestoreHandSeconds = 0.5F;
 
-/// A battle saved this early starts its round again.
-bool IsBeforeDealer(ERoundState state) {
-    return state < ERoundState::SelectDealer;
+/// A battle saved before its dealer was chosen, or in a state that names none, starts its round again.
+bool StartsItsRoundAgain(ERoundState state) {
+    return state < ERoundState::SelectDealer || state > ERoundState::BattleOver;
 }
 
 /// Each card of a draw is still in the air, or has reached the seat that draws it.
@@ -109,7 +109,11 @@ void BattleController::LandLooseCards() const {
 
 Task<> BattleController::PrepareRecord() {
     const ERoundState state = Round().GetState();
-    if (IsBeforeDealer(state)) pileSystem->RoundOverClear();
+    if (StartsItsRoundAgain(state)) {
+        // Nothing of the round that was going on may reach the new one, such as a draw that was pending.
+        pileSystem->RoundOverClear();
+        roundSystem->Settle().RoundOverClear();
+    }
     LandLooseCards();
     co_await cardSystem->LoadCards();
 
@@ -137,7 +141,7 @@ Task<> BattleController::PrepareRecord() {
 
 void BattleController::EnterRecordState() const {
     ERoundState state = Round().GetState();
-    if (IsBeforeDealer(state)) {
+    if (StartsItsRoundAgain(state)) {
         Round().ClearRecord();
         state = ERoundState::Prepare;
     }

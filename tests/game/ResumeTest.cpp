@@ -213,7 +213,6 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
         {"PileInfoImpl.WaitingPile", R"([{"Deck":3,"Suit":0,"Value":1}])"},
         {"PileInfoImpl.PlayerPile", "[]"},
         {"RoundInfoImpl.CurrentPlayer", "_7"},
-        {"RoundInfoImpl.CurrentState", "14"},
         {"BattleJournal.Draw", "{"},
         {"BattleJournal.Draw", R"({"cards":[],"forced":true})"}};
     for (const auto& [key, text] : damages) {
@@ -228,6 +227,23 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
         EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), testing::Each(0));
         EXPECT_EQ(GetModel<IStatisticInfo>()->WinGame().Get(), 9);
         EXPECT_TRUE(Round().NeedCallOne());
+        game.Quit();
+    }
+}
+
+TEST_F(ResumeTest, ARoundStateThatNamesNoStateStartsANewRoundOfTheSameBattle) {
+    for (const char* state : {"14", "-2"}) {
+        SCOPED_TRACE(state);
+        Store({.hand = {Red(_1)}, .top = Red(_Plus2), .pendingDraw = 2});
+        OverwriteStore({{"RoundInfoImpl.CurrentState", state}, {"RoundInfoImpl.PreScore", "[1,2,3,4]"}});
+        const std::string opponents = Service<Preferences>().GetString("UnitInfoImpl.PlayingUnit");
+        game.Launch();
+        AwaitState(ERoundState::Flip);
+        EXPECT_EQ(Hand().size(), 7U);
+        EXPECT_EQ(Round().CurrentEnv().drawNum, 0);
+        EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), ElementsAre(1, 2, 3, 4));
+        Save();
+        EXPECT_EQ(Service<Preferences>().GetString("UnitInfoImpl.PlayingUnit"), opponents);
         game.Quit();
     }
 }

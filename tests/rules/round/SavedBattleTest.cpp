@@ -81,7 +81,7 @@ TEST_F(SavedBattleTest, ABattleThatCannotBeTrueIsFoundOutAndDropped) {
              {"PileInfoImpl.DiscardPile", R"("discardUnit":-1)", R"("discardUnit":4)", "DiscardPile"},
              {"RoundInfoImpl.CurrentPlayer", "", "7", "CurrentPlayer"},
              {"RoundInfoImpl.CurrentPlayer", "", "None", "nobody's turn"},
-             {"RoundInfoImpl.CurrentState", "", "14", "CurrentState"},
+             {"RoundInfoImpl.CurrentState", "", "Over", "CurrentState"},
              {"RoundInfoImpl.CurrentState", "", "Deal", "is in no pile"},
              {"RoundInfoImpl.CurrentOrder", "", "2", "CurrentOrder"},
              {"RoundInfoImpl.PreScore", "57", "2147483647", "PreScore"},
