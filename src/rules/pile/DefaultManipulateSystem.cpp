@@ -25,30 +25,6 @@ constexpr float HelpPerLoss = 0.2F;
 
 constexpr int MaxArrangedDrawsPerRound = 3;
 
-constexpr std::array<DealScheme, 9> BasicSchemes{{
-    {1, 2, 0, 0},
-    {1, 3, 0, 0},
-    {2, 2, 0, 0},
-    {2, 3, 0, 0},
-    {2, 4, 0, 0},
-    {2, 2, 2, 0},
-    {2, 2, 3, 0},
-    {3, 2, 0, 0},
-    {3, 3, 0, 0},
-}};
-constexpr std::array<DealScheme, 6> DiscardAllSchemes{{
-    {1, 0, 0, 4},
-    {1, 4, 0, 0},
-    {2, 0, 0, 3},
-    {2, 3, 0, 0},
-    {3, 0, 0, 3},
-    {3, 3, 0, 0},
-}};
-
-const DealScheme& PickAtRandom(std::span<const DealScheme> schemes) {
-    return schemes[Random::Range(0, static_cast<int>(schemes.size()))];
-}
-
 }  // namespace
 
 void DefaultManipulateSystem::OnInit() {
@@ -66,12 +42,14 @@ bool DefaultManipulateSystem::ManipulateBeforeDeal() {
 }
 
 void DefaultManipulateSystem::DoManipulateBeforeDeal() {
-    const DealScheme scheme =
-        ruleInfo->AllowsDiscardAll() ? PickAtRandom(DiscardAllSchemes) : PickAtRandom(BasicSchemes);
+    const auto schemes = PileStacking::DealSchemes(ruleInfo->AllowsDiscardAll());
+    const DealScheme scheme = schemes[Random::Range(0, static_cast<int>(schemes.size()))];
     auto& drawPile = pileInfo->DrawPile().Get();
-    drawPile.PushFromLast(PileStacking::StackDeal(drawPile.PopToArray(), scheme));
-    Debug::Log(fmt::format("Deal stacked: {} wild, {} and {} of one number, {} for a discard-all", scheme.WildNum,
-                           scheme.SamePointNumA, scheme.SamePointNumB, scheme.DiscardAllNum));
+    const auto [pile, hand] = PileStacking::StackDeal(drawPile.PopToArray(), scheme);
+    drawPile.PushFromLast(pile);
+    Debug::Log(fmt::format("Deal stacked: {} wild, {} and {} of one number, {} for a discard-all; the human gets {}",
+                           scheme.WildNum, scheme.SamePointNumA, scheme.SamePointNumB, scheme.DiscardAllNum,
+                           ArrayUtils::List2String(hand)));
 }
 
 bool DefaultManipulateSystem::ManipulateBeforeDraw(int drawNum, EUnit drawUnit) {
@@ -93,9 +71,13 @@ bool DefaultManipulateSystem::CheckCanManipulateBeforeDraw(int drawNum) const {
 void DefaultManipulateSystem::DoManipulateBeforeDraw(int drawNum) {
     auto& drawPile = pileInfo->DrawPile().Get();
     const Card leader = gameEnvInfo->CurrentEnv().Get().GetLeader();
-    const CardList cards = PileStacking::ArrangeDraw(drawPile.PopToArray(), drawNum, leader);
-    drawPile.PushFromLast(cards);
-    Debug::Log("Draw arranged: " + ArrayUtils::List2String(std::span(cards).first(drawNum)));
+    const auto [pile, positions] = PileStacking::ArrangeDraw(drawPile.PopToArray(), drawNum, leader);
+    drawPile.PushFromLast(pile);
+    std::vector<std::string> arranged;
+    for (const int position : positions) {
+        arranged.push_back(fmt::format("{} at {}", pile[static_cast<std::size_t>(position)].ToString(), position));
+    }
+    Debug::Log(fmt::format("Draw of {} arranged: {}", drawNum, ArrayUtils::List2String(arranged)));
 }
 
 float DefaultManipulateSystem::HelpProbability() const {

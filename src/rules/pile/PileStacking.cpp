@@ -10,6 +10,27 @@ namespace {
 
 using namespace CardValueExt;
 
+constexpr std::size_t BasicSchemeCount = 9;
+constexpr std::array<DealScheme, 15> AllDealSchemes{{
+    // For the basic rules.
+    {1, 2, 0, 0},
+    {1, 3, 0, 0},
+    {2, 2, 0, 0},
+    {2, 3, 0, 0},
+    {2, 4, 0, 0},
+    {2, 2, 2, 0},
+    {2, 2, 3, 0},
+    {3, 2, 0, 0},
+    {3, 3, 0, 0},
+    // With a discard-all card in play.
+    {1, 0, 0, 4},
+    {1, 4, 0, 0},
+    {2, 0, 0, 3},
+    {2, 3, 0, 0},
+    {3, 0, 0, 3},
+    {3, 3, 0, 0},
+}};
+
 /// Picks the human's hand out of a pile.
 struct HandPicker {
     CardList rest;
@@ -81,7 +102,12 @@ int GoodCardsFor(int drawNum) {
 
 }  // namespace
 
-CardList PileStacking::StackDeal(CardList pile, const DealScheme& scheme) {
+std::span<const DealScheme> PileStacking::DealSchemes(bool discardAll) {
+    const std::span all(AllDealSchemes);
+    return discardAll ? all.subspan(BasicSchemeCount) : all.first(BasicSchemeCount);
+}
+
+PileStacking::StackedDeal PileStacking::StackDeal(CardList pile, const DealScheme& scheme) {
     if (pile.size() < DealtHandSize * UnitExt::All.size()) throw std::logic_error("the pile is too small for a deal");
     HandPicker picker{.rest = std::move(pile)};
     picker.TakeWilds(scheme.WildNum);
@@ -98,24 +124,31 @@ CardList PileStacking::StackDeal(CardList pile, const DealScheme& scheme) {
         stacked.push_back(std::exchange(stacked[position], card));
         position += UnitExt::Count;
     }
-    return stacked;
+    return {std::move(stacked), std::move(picker.hand)};
 }
 
 bool PileStacking::CanArrangeDraw(const CardList& pile, int drawNum, const Card& leader) {
     return std::ranges::count_if(pile, [&](const Card& card) { return IsGood(card, drawNum, leader); }) >= drawNum;
 }
 
-CardList PileStacking::ArrangeDraw(CardList pile, int drawNum, const Card& leader) {
+PileStacking::ArrangedDraw PileStacking::ArrangeDraw(CardList pile, int drawNum, const Card& leader) {
     if (!CanArrangeDraw(pile, drawNum, leader)) throw std::logic_error("the pile holds too few good cards");
 
-    for (auto slot = pile.begin(); slot != pile.begin() + GoodCardsFor(drawNum);) {
+    const auto arranged = pile.begin() + GoodCardsFor(drawNum);
+    for (auto slot = pile.begin(); slot != arranged;) {
         const Kind isOfKind = PickKind();
         const auto found = std::find_if(
             slot, pile.end(), [&](const Card& card) { return isOfKind(card.Value) && IsGood(card, drawNum, leader); });
         if (found != pile.end()) std::iter_swap(slot++, found);
     }
+    const CardList good(pile.begin(), arranged);
     ArrayUtils::ShuffleArr(pile, 0, drawNum - 1);
-    return pile;
+
+    std::vector<int> positions;
+    for (const Card& card : good) {
+        positions.push_back(static_cast<int>(std::ranges::find(pile, card) - pile.begin()));
+    }
+    return {std::move(pile), std::move(positions)};
 }
 
 }  // namespace Main
