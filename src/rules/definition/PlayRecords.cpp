@@ -1,8 +1,8 @@
 #include "rules/definition/PlayRecords.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
-#include "SimpleFramework/util/StringUtils.h"
 #include "rules/definition/GameUtils.h"
 
 namespace Main {
@@ -50,7 +50,9 @@ Card CardPlayInfo::CardToFollow() const {
 }
 
 std::string CardPlayInfo::ToString() const {
-    return fmt::format("Main: {}, Follow: [{}]", Main.ToString(), StringUtils::ToArrayString(Follow));
+    std::vector<std::string> follow;
+    std::ranges::transform(Follow, std::back_inserter(follow), &Card::ToString);
+    return fmt::format("Main: {}, Follow: [{}]", Main.ToString(), fmt::join(follow, ", "));
 }
 
 CardList DrawCardInfo::GetCards() const {

@@ -68,6 +68,8 @@ TEST_F(CardTest, APlayIsShownWithTheCardToFollowOnTop) {
         EXPECT_EQ(PlayOf(play).CardToFollow(), Cards(shown).back());
     }
     EXPECT_EQ(PlayOf("BK_Punch BK_Punch'").CardToFollow(), OneCard("BK_Punch"));
+    EXPECT_EQ(PlayOf("R_7 BU_7 G_7").ToString(), "Main: 0_Red_7, Follow: [0_Blue_7, 0_Green_7]");
+    EXPECT_EQ(PlayOf("R_7").ToString(), "Main: 0_Red_7, Follow: []");
 }
 
 TEST_F(CardTest, ThePermutationRatioStaysCloseToTheExactOne) {
