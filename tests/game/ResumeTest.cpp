@@ -326,6 +326,7 @@ protected:
     void ExpectEveryMomentToResume() {
         constexpr float HastyFrameSeconds = 0.2F;
         game.SetFrameSeconds(HastyFrameSeconds);
+        ASSERT_FALSE(moments.empty()) << "no store was recorded to resume from";
         for (const Moment& moment : moments) {
             SCOPED_TRACE(moment.name);
             game.QuitAndForget();

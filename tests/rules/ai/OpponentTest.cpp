@@ -122,6 +122,18 @@ TEST_F(OpponentTest, AColourIsTargetedWhenFewOfItsCardsAreUnseen) {
     EXPECT_EQ(AI().TargetMissingSuit(_1, _2), (SuitSet{Red, Orange, Green, Blue}));
 }
 
+TEST_F(OpponentTest, ColoursAlmostAsLikelyMissingAsTheMostAreTargetedWithIt) {
+    // The next seat may hold one card of each colour. One card of Red, Green and Blue is unseen, among 90, 100 and
+    // 105 places: a chance of 0.9889, 0.99 and 0.9905 that the seat lacks it.
+    Threaten({1, 1, 1, 1});
+    SetHand(_1, "O_5");
+    SetDrawPile({EveryCard.begin(), EveryCard.begin() + 89});
+    for (const ESuit suit : {Red, Green, Blue}) AI().SetSuitPlayedChange(suit, AI().SuitTotalCount(suit) - 1);
+    Knowledge().UnitUnknownSuit()->Set(0, {0, 0, 4, 8});
+    Knowledge().UnitUnknownSuit()->Set(3, {0, 0, 6, 7});
+    EXPECT_EQ(AI().TargetMissingSuit(_1, _2), (SuitSet{Green, Blue}));
+}
+
 TEST_F(OpponentTest, TheEstimateFollowsASeatsMovesWithinItsHandSize) {
     SetHand(_3, "R_1 R_2 R_3 R_4 R_5 R_6");
     AI().DrawAIInfoUpdate(_3, 7);
