@@ -24,10 +24,15 @@ Task<> PlayOrderRing::ShowPlayOrder(bool isShow, float duration) {
 
 void PlayOrderRing::SetSuit(ESuit suit) {
     if (SuitExt::IsColor(suit)) {
-        image->SetSprite(SuitImgs.at(static_cast<std::size_t>(SuitExt::Index(suit))));
+        SetTexture(suit);
+        image->SetAlpha(ShownAlpha);
     } else {
         image->SetAlpha(0);
     }
+}
+
+void PlayOrderRing::SetTexture(ESuit suit) {
+    image->SetSprite(SuitImgs.at(static_cast<std::size_t>(SuitExt::Index(suit))));
 }
 
 void PlayOrderRing::SetPlayOrderRotDic(EPlayOrder order) {
@@ -46,7 +51,7 @@ Task<> PlayOrderRing::ChangeSuit(ESuit suit) {
 Task<> PlayOrderRing::FlipAnim(ESuit preSuit, ESuit newSuit, EPlayOrder playOrder) {
     co_await ShowPlayOrder(false, FadeSeconds);
     SetPlayOrderRotDic(playOrder);
-    if (preSuit != newSuit) SetSuit(newSuit);
+    if (preSuit != newSuit) SetTexture(newSuit);
     co_await ShowPlayOrder(true, FadeSeconds);
 }
 

@@ -28,11 +28,11 @@ public:
 
     /// At once when `duration` is 0.
     Task<> ShowPlayOrder(bool isShow, float duration);
-    /// What is no colour hides the ring.
+    /// Shows the ring at once in the colour; what is no colour hides it.
     void SetSuit(ESuit suit);
     void SetPlayOrderRotDic(EPlayOrder order);
 
-    /// Fades out, takes the colour, and fades in.
+    /// Fades out, and is back at once in the colour.
     Task<> ChangeSuit(ESuit suit);
     /// Stops a colour change that has not reached its fade-in.
     void CanclePreChangeSuit() { changeSuitPlaying = false; }
@@ -50,6 +50,8 @@ protected:
     void Update() override;
 
 private:
+    /// The colour's picture, and nothing more.
+    void SetTexture(ESuit suit);
     void SetPlayOrderPSActive(bool isActive);
 
     /// 1 is clockwise.

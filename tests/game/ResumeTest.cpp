@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/service/AppState.h"
+#include "battle/BattleController.h"
+#include "battle/PlayOrderRing.h"
 #include "devtools/StoredValues.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "progress/model/IExpInfo.h"
 #include "progress/model/IStatisticInfo.h"
 #include "progress/popup/ExpCollectUIForm.h"
@@ -244,6 +247,44 @@ TEST_F(ResumeTest, ARoundStateThatNamesNoStateStartsANewRoundOfTheSameBattle) {
         EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), ElementsAre(1, 2, 3, 4));
         Save();
         EXPECT_EQ(Service<Preferences>().GetString("UnitInfoImpl.PlayingUnit"), opponents);
+        game.Quit();
+    }
+}
+
+TEST_F(ResumeTest, TheRingShowsTheSavedColourAndDirectionOnlyDuringTurns) {
+    const auto ringAsResumed = [this] {
+        EXPECT_TRUE(game.AdvanceUntil([] { return BattleControllerStateMachine::Instance().Current() != nullptr; }));
+        return Scene::Current().FindActive<BattleController>()->ring;
+    };
+    for (const ERoundState state :
+         {ERoundState::Step, ERoundState::Dispatcher, ERoundState::Draw, ERoundState::DrawPlay, ERoundState::Pass,
+          ERoundState::Play, ERoundState::TurnOver}) {
+        SCOPED_TRACE(EnumName(state));
+        Store({.hand = {Green(_2), Blue(_3)}, .top = Orange(_5)});
+        std::string env = Service<Preferences>().GetString("GameEnvInfoImpl.CurrentEnv");
+        env.replace(env.find(R"("clockwise":0)"), 13, R"("clockwise":1)");
+        OverwriteStore({{"RoundInfoImpl.CurrentState", EnumName(state)}, {"GameEnvInfoImpl.CurrentEnv", env}});
+        game.Launch();
+        const auto ring = ringAsResumed();
+        EXPECT_FLOAT_EQ(ring->image->GetColor().a, 0.8F);
+        EXPECT_EQ(ring->image->GetSprite().Key(), "table/ring_Orange");
+        EXPECT_EQ(ring->image->Owner().LocalScale().x, -1);
+        game.Quit();
+    }
+
+    for (const ERoundState state : {ERoundState::Deal, ERoundState::Flip, ERoundState::RoundOver}) {
+        SCOPED_TRACE(EnumName(state));
+        if (state == ERoundState::RoundOver) {
+            Start({.hand = {Red(_1)}});
+            TapCard(Red(_1));
+        } else {
+            Service<Preferences>().SetString("BattleInfoImpl.InitBattleType", "New");
+            LaunchAsVeteran();
+        }
+        AwaitState(state);
+        Save();
+        game.Relaunch();
+        EXPECT_EQ(ringAsResumed()->image->GetColor().a, 0);
         game.Quit();
     }
 }
