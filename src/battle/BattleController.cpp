@@ -206,11 +206,12 @@ void BattleController::EndDraw(int num) {
     journal.Clear();
 }
 
-Task<> BattleController::TakeDrawnCardsIntoHand(DrawCardInfo draw) {
+Task<> BattleController::TakeDrawnCardsIntoHand(DrawCardInfo draw, EScoreCount scoreCount) {
     co_await Delay(DrawnCardsPause);
     pileSystem->BackFollowToHand();
-    ShowHandScore();
+    if (scoreCount == EScoreCount::WhileCardsMove) ShowHandScore();
     co_await middleUIForm->DrawToHand(draw, UnitExt::Human, false);
+    if (scoreCount == EScoreCount::OnceCardsLand) ShowHandScore();
 }
 
 }  // namespace Main

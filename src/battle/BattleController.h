@@ -89,8 +89,10 @@ public:
     Task<> StepDrawToHand(DrawCardInfo info, EUnit drawTarget);
     /// Tells the opponents of the draw.
     void EndDraw(int num);
+    /// When the badge counts the drawn cards in.
+    enum class EScoreCount { WhileCardsMove, OnceCardsLand };
     /// Lets the human look at the waiting row for a moment, and then moves it into the hand.
-    Task<> TakeDrawnCardsIntoHand(DrawCardInfo draw);
+    Task<> TakeDrawnCardsIntoHand(DrawCardInfo draw, EScoreCount scoreCount = EScoreCount::WhileCardsMove);
 
 protected:
     void OnEnable() override;

@@ -70,7 +70,9 @@ Task<> BattleDecideDrawPlayState::OnEnter(Machine& machine) {
     const Card leader = battle.Round().CurrentLeader();
     const auto playable = std::ranges::find_if(drawn, [&](const Card& card) { return card.Follows(leader); });
     if (playable == drawn.end()) {
-        if (battle.IsHumanTurn()) co_await battle.TakeDrawnCardsIntoHand(draw);
+        if (battle.IsHumanTurn()) {
+            co_await battle.TakeDrawnCardsIntoHand(draw, BattleController::EScoreCount::OnceCardsLand);
+        }
         machine.ChangeState<BattleTurnOverState>().Forget();
         co_return;
     }
