@@ -1,6 +1,5 @@
 #include "app/form/Kit.h"
 #include "app/form/widget/Progress.h"
-#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,7 +12,6 @@ namespace Main {
 namespace {
 
 using enum EEase;
-using EffectKit::Burst;
 using EffectKit::Gold;
 using EffectKit::Light;
 using EffectKit::Night;
@@ -85,8 +83,7 @@ void BuildBar(Builder plate) {
     progress.current =
         *Kit::Picture(bar, "Current", "kit/progress_fill", {20, 44}).Anchor(Anchor::Left).Pivot(Anchor::Left).At(6, 0);
     progress.value = Kit::Label(bar, "Value", {400, 48}, Kit::FontSize::Small).OneLine().Outlined().Graphic();
-    const auto icon = Kit::Picture(bar, "Icon", "result/star", {112, 112}).Anchor(Anchor::Left).At(-42, 6);
-    icon.Child("Sparks").With<ParticleSystem>(Burst(7, 120, {Gold, PaleGold}));
+    Kit::Picture(bar, "Icon", "result/star", {112, 112}).Anchor(Anchor::Left).At(-42, 6);
 
     Kit::Label(iconBar, "CurrentLevel", {170, 64}, Kit::FontSize::Heading)
         .OneLine()
@@ -107,40 +104,19 @@ void BuildExpHead(Builder board) {
     BuildBar(plate);
 }
 
-Clip LevelUpClip() {
-    constexpr float Impact = 0.3F;
-    Clip clip;
-    clip["Board"].Scale({{0, 0.6}, {0.35, 1, OutBack}});
-    clip["Board/Light"].Scale({{0.2, 0}, {0.7, 1, OutCubic}});
-    clip["Board/Badge"].Scale({{0.1, 0}, {0.5, 1.5, OutBack}}).Turn({{0.1, -30}, {0.9, 0, OutElastic}});
-    clip["Board/Group"].Scale({{Impact, 0}, {0.6, 1, OutBack}});
-    for (const auto* arrow : {"Board/ArrowLeft", "Board/ArrowRight"}) {
-        clip[arrow].Y({{Impact, -20}, {0.8, 130, OutBack}, {2.4, 160}}).Alpha({{Impact, 0}, {0.5, 1}});
-    }
-    clip["Board/Sparks"].PlayParticles(Impact);
-    clip["Board/Confetti"].PlayParticles(0.15);
-    return clip;
-}
-
 void BuildLevelUp(Builder board) {
     const auto levelUp = board.Child("LevelUpBoard").Stretch().With<CanvasGroup>(0.F).With<Image>(Night.WithAlpha(0.7));
     const auto panel = Kit::PanelPiece(Kit::Picture(levelUp, "Board", "kit/panel_dark", {780, 900})).At(0, -20);
-    Celebration::Halo(panel, "Light", 760).At(0, 140);
-    Celebration::Cannons(panel, "Confetti");  // Behind the words, which have only a moment to be read.
+    Celebration::Halo(panel, "Light", 760).At(0, 60);
     panel.Title("LevelUp").Find("Ribbon").Size({700, 136}).Find("Title").Size({540, 84});
-    Kit::Picture(panel, "ArrowLeft", "result/level_up").At(-260, 0);
-    Kit::Picture(panel, "ArrowRight", "result/level_up").At(260, 0);
-    panel.Child("Sparks", {200, 200}).At(0, 140).With<ParticleSystem>(Burst(36, 420, {Gold, PaleGold, Color::White}));
-    const auto badge = Kit::Picture(panel, "Badge", "result/level_badge").At(0, 140);
-    Kit::Label(badge, "Number", {130, 110}, 92).OneLine().Outlined(DeepViolet).At(0, 12);
+    Kit::Picture(panel, "ArrowLeft", "result/level_up").At(-250, 230);
+    Kit::Picture(panel, "ArrowRight", "result/level_up").At(250, 230);
 
-    const auto group = panel.Child("Group", {680, 340}).At(0, -235);
+    const auto group = panel.Child("Group", {680, 340}).At(0, -40);
     group.Add<VerticalLayoutGroup>();
     Kit::Label(group, "Level", {680, 130}, 92).OneLine().Outlined(DeepViolet);
     Kit::Label(group, "NewTitle", {680, 64}).Text("NewTitle").OneLine().Tint(Color::Hex(0xcfc6ff)).Inactive();
     Kit::Label(group, "TitleName", {680, 100}, 80).OneLine().Outlined(DeepViolet).Tint(Gold).Inactive();
-
-    levelUp.With<Animation>(LevelUpClip());
 }
 
 void BuildExpCollect(Builder form) {

@@ -4,7 +4,6 @@
 #include "app/form/widget/Progress.h"
 #include "app/service/ILocalizationSystem.h"
 #include "app/service/ISoundSystem.h"
-#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Delay.h"
@@ -71,19 +70,22 @@ ElementTable ExpCollectUIForm::Elements() const {
         {BTN_BgButton, "Board/Click", Kind<Button>},
         {ANR_ExpEffect, "Board/ExpEffect", Kind<Animator>},
         {CS_ExpParticles_ExpParticlePlay, "Board/ExpEffect", Kind<ExpParticlePlay>},
-        {RT_ExpStars, center + "ExpStars", Kind<SceneObject>},
+        {RT_ExpStar1, center + "ExpStars/Star1", Kind<SceneObject>},
+        {RT_ExpStar2, center + "ExpStars/Star2", Kind<SceneObject>},
+        {RT_ExpStar3, center + "ExpStars/Star3", Kind<SceneObject>},
+        {RT_ExpStar4, center + "ExpStars/Star4", Kind<SceneObject>},
+        {RT_ExpStar5, center + "ExpStars/Star5", Kind<SceneObject>},
         {IMG_ExpWordValue, center + "Words/Value", Kind<Image>},
         {IMG_ExpWordPic, center + "Words/Pic", Kind<Image>},
         {RTX_ExpWord, center + "Words/Grade", Kind<RichText>},
         {RT_ExpHead, "Board/ExpCollect", Kind<SceneObject>},
         {RTX_LevelTitle, "Board/ExpCollect/ExpProgress/LevelTitle/Text", Kind<RichText>},
         {CS_ExpBar_Progress, bar + "ProgressBar", Kind<Progress>},
+        {RT_CurExpValue, bar + "ProgressBar/Current", Kind<SceneObject>},
         {RT_LevelStarPos, bar + "ProgressBar/Icon", Kind<SceneObject>},
-        {PS_StarLanding, bar + "ProgressBar/Icon/Sparks", Kind<ParticleSystem>},
+        {RTX_TotalExpValue, bar + "ProgressBar/Value", Kind<RichText>},
         {RTX_CurLevel, bar + "CurrentLevel", Kind<RichText>},
         {CG_LevelUp, "Board/LevelUpBoard", Kind<CanvasGroup>},
-        {ANN_LevelUp, "Board/LevelUpBoard", Kind<Animation>},
-        {RTX_LevelBadge, levelUp + "Badge/Number", Kind<RichText>},
         {RTX_LevelUpTo, levelUp + "Group/Level", Kind<RichText>},
         {GO_NewTitle, levelUp + "Group/NewTitle", Kind<SceneObject>},
         {GO_NewTitleName, levelUp + "Group/TitleName", Kind<SceneObject>},
@@ -115,7 +117,6 @@ void ExpCollectUIForm::BeforePopup() {
     GetElement<RichText>(RTX_ExpWord)->SetText(localizationSystem->GetLocalization(EnumName(expItem.type)));
     GetElement<RichText>(RTX_LevelUpTo)
         ->SetText(Format("{0} {1}", localizationSystem->GetLocalization("Level"), cur.level));
-    GetElement<RichText>(RTX_LevelBadge)->SetText(std::to_string(cur.level));
 }
 
 void ExpCollectUIForm::AfterPopup() {
@@ -141,23 +142,27 @@ Task<> ExpCollectUIForm::CollectExpAni() {
     co_await Tweens::NewSequence(this).Append(StarFlight()).Join(BarFill());
 }
 
+SceneObject& ExpCollectUIForm::Star(int index) const {
+    constexpr std::array Stars{RT_ExpStar1, RT_ExpStar2, RT_ExpStar3, RT_ExpStar4, RT_ExpStar5};
+    return *GetElement<SceneObject>(Stars.at(static_cast<std::size_t>(index)));
+}
+
 Tween ExpCollectUIForm::StarFlight() {
     SceneObject& icon = *GetElement<SceneObject>(RT_LevelStarPos);
     auto flight = Tweens::NewSequence(this);
-    for (SceneObject* star : GetElement<SceneObject>(RT_ExpStars)->Children()) {
-        const Bezier<Vec3> path{star->Position(), StarLift, StarSwerve, icon.Position()};
-        const auto fly = [star, path](float f) {
-            star->SetPosition(path.At(f));
-            star->SetLocalScale(4 * Arch(f));
+    for (int index = 0; index < StarCount; ++index) {
+        SceneObject& star = Star(index);
+        const Bezier<Vec3> path{star.Position(), StarLift, StarSwerve, icon.Position()};
+        const auto fly = [&star, path](float f) {
+            star.SetPosition(path.At(f));
+            star.SetLocalScale(4 * Arch(f));
         };
         const auto pulse = [&icon](float f) { icon.SetLocalScale(1 + Arch(f)); };
 
-        const float start = StarInterval * static_cast<float>(star->SiblingIndex());
-        const float landing = start + StarFlightSeconds;
-        flight.Insert(start, Tweens::Progress(star, StarFlightSeconds, fly))
+        const float start = StarInterval * static_cast<float>(index);
+        flight.Insert(start, Tweens::Progress(&star, StarFlightSeconds, fly))
             .InsertCallback(start, [this] { soundSystem->PlaySoundEffect(ESoundType::CollectStar); })
-            .Insert(landing, Tweens::Progress(&icon, IconPulseSeconds, pulse))
-            .InsertCallback(landing, [this] { GetElement<ParticleSystem>(PS_StarLanding)->Play(); });
+            .Insert(start + StarFlightSeconds, Tweens::Progress(&icon, IconPulseSeconds, pulse));
     }
     return flight;
 }
@@ -192,7 +197,6 @@ Task<> ExpCollectUIForm::ShowLevelUpPanel() {
     }
     ReportLevelUp();
     soundSystem->PlaySoundEffect(ESoundType::LevelUp);
-    GetElement<Animation>(ANN_LevelUp)->Play();
     co_await Tweens::Fade(*GetElement<CanvasGroup>(CG_LevelUp), 1, LevelUpFadeSeconds);
 }
 

@@ -16,24 +16,29 @@ public:
         BTN_BgButton,
         ANR_ExpEffect,
         CS_ExpParticles_ExpParticlePlay,
-        RT_ExpStars,
+        RT_ExpStar1,
+        RT_ExpStar2,
+        RT_ExpStar3,
+        RT_ExpStar4,
+        RT_ExpStar5,
         IMG_ExpWordValue,
         IMG_ExpWordPic,
         RTX_ExpWord,
         RT_ExpHead,
         RTX_LevelTitle,
         CS_ExpBar_Progress,
+        RT_CurExpValue,
         RT_LevelStarPos,
-        PS_StarLanding,
+        RTX_TotalExpValue,
         RTX_CurLevel,
         CG_LevelUp,
-        ANN_LevelUp,
-        RTX_LevelBadge,
         RTX_LevelUpTo,
         GO_NewTitle,
         GO_NewTitleName,
         RTX_NewTitleName,
     };
+
+    static constexpr int StarCount = 5;
 
     /// The state of the animator that presents the grade.
     static constexpr const char* GradeState = "ExpCollectLight@Init";
@@ -58,6 +63,8 @@ private:
 
     Task<> Present();
     Task<> CollectExpAni();
+    /// The flying star of `index`, from 0.
+    SceneObject& Star(int index) const;
     Tween StarFlight();
     Tween BarFill();
     void ShowLevel(int level);
