@@ -114,7 +114,7 @@ TEST_P(ScreenFitTest, TheTableAndItsPopups) {
     SceneObject& rules = Open("RuleSettingsUIForm");
     ExpectEverythingFits(rules);
     auto& detail = *rules.GetInChildren<RuleInfoDetail>();
-    for (const auto& [rule, example] : detail.examples) {
+    for (const auto rule : EnumValues<ECustomRuleType>()) {
         detail.OpenDetail(rule).Forget();
         ExpectEverythingFits(detail.Owner());
     }

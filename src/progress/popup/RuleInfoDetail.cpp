@@ -39,7 +39,6 @@ Task<> RuleInfoDetail::OpenDetail(ECustomRuleType type) {
 void RuleInfoDetail::UpdateInfo(ECustomRuleType type) {
     title->SetText(localizationSystem->GetLocalization(TypeToTitle(type)));
     detail->SetText(localizationSystem->GetLocalization(TypeToDetail(type)));
-    for (const auto& [rule, example] : examples) example->SetActive(rule == type);
 }
 
 Task<> RuleInfoDetail::ConfirmAsync() {

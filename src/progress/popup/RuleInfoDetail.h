@@ -1,8 +1,6 @@
 // The panel that explains one rule, over the rule settings.
 #pragma once
 
-#include <map>
-
 #include "common/ComponentController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,8 +19,6 @@ public:
     Ref<RichText> detail;
     Ref<Button> confirm;
     Ref<CanvasGroup> cg;
-    /// Only the picture of the rule in question is shown.
-    std::map<ECustomRuleType, Ref<SceneObject>> examples;
 
     // The text keys of a rule's name and of its explanation.
     static std::string TypeToTitle(ECustomRuleType type);

@@ -86,14 +86,10 @@ void BuildInfoDetail(Builder root) {
     detail.cg = &root.Add<CanvasGroup>(0.F);
     detail.mask = &root.Add<Image>(Color::Black.WithAlpha(0.6F));
 
-    const auto board = Kit::Panel(root, "Board", {880, 1000});
+    const auto board = Kit::Panel(root, "Board", {880, 660});
     detail.title = &board.Ribbon().Graphic();
-    const Builder felt = Kit::Picture(board, "Felt", "guide/felt", {760, 380}).At(0, 206);
-    for (const auto type : {PlusAccumulate, SamePlay, CallOne, SameSuitPlay, DoubleSuitPlay, Punch}) {
-        detail.examples[type] = &*RuleCards(felt, type).Scale(0.88F).At(0, 8);
-    }
-    detail.detail = &Kit::Label(board, "Detail", {750, 290}).At(0, -146).Graphic();
-    detail.confirm = &Kit::Button(board, "Confirm", Kit::Green, {380, 128}).Text("GotIt").At(0, -376).Get<Button>();
+    detail.detail = &Kit::Label(board, "Detail", {750, 290}).At(0, 60).Graphic();
+    detail.confirm = &Kit::Button(board, "Confirm", Kit::Green, {380, 128}).Text("GotIt").At(0, -206).Get<Button>();
 }
 
 void BuildRuleSettings(Builder form) {
