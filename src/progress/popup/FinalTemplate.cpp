@@ -1,6 +1,5 @@
 #include "app/form/Kit.h"
 #include "engine/animation/Animation.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "progress/popup/Celebration.h"
 #include "progress/popup/FinalUIForm.h"
@@ -104,7 +103,7 @@ void BuildStage(Builder board) {
 
 void BuildFinal(Builder form) {
     AddForm<FinalUIForm>(form, {EUIOpenType::Over});
-    const auto board = Kit::Panel(form, "Board", {940, 1400}).Title("FinalResult").At(0, -20).With<CanvasGroup>();
+    const auto board = Kit::Panel(form, "Board", {940, 1400}).Title("FinalResult").At(0, -20);
     BuildStage(board);
     BuildFinishHint(board).At(0, -430);
     Kit::Button(board, "NextGame", Kit::Green, {520, 136}).Text("PlayAgain").At(0, -576);

@@ -37,8 +37,6 @@ constexpr int WinningPlaces = 2;
 constexpr float RibbonSoundDelay = 0.5F;
 constexpr auto PodiumTime = 2500ms;
 constexpr float VerdictFadeSeconds = 0.3F;
-constexpr float GiveWaySeconds = 0.8F;
-constexpr float ComeBackSeconds = 0.2F;
 constexpr float CloseSeconds = 0.5F;
 
 constexpr int GamesBeforeFirstRating = 3;
@@ -59,7 +57,6 @@ bool IsRatingDue(IAppInfo& app, IStatisticInfo& statistics) {
 ElementTable FinalUIForm::Elements() const {
     return {
         {CG_Board, "", Kind<CanvasGroup>},
-        {CG_Panel, "Board", Kind<CanvasGroup>},
         {BTN_Menu, "Menu/MenuButton", Kind<Button>},
         {ANN_Platform, "Board/CenterGrid", Kind<Animation>},
         {RTX_FinalWords, "Board/CenterGrid/FinalWords", Kind<RichText>},
@@ -86,11 +83,6 @@ void FinalUIForm::BeforePopup() {
     GetElement<RichText>(RTX_FinalRankWords)
         ->SetText(Format(localizationSystem->GetLocalization("FinalRankShowTitle"), playerRank + 1));
     for (const auto id : {RTX_FinalWords, RTX_FinalRankWords}) GetElement<RichText>(id)->SetAlpha(0);
-
-    OnClick(BTN_NextGame, [this] { NewGameClick().Forget(); });
-    OnClick(BTN_Menu, OnMenuClick);
-    OnClick(BTN_NewGame, OnNewGameClick);
-    SetButtonsInteractable(false);
 }
 
 void FinalUIForm::SetRankHead(EUnit unit, int rank) {
@@ -103,8 +95,10 @@ void FinalUIForm::SetRankHead(EUnit unit, int rank) {
     }
 }
 
-void FinalUIForm::SetButtonsInteractable(bool isInteractable) {
-    for (const auto id : {BTN_NextGame, BTN_Menu, BTN_NewGame}) GetElement<Button>(id)->SetInteractable(isInteractable);
+void FinalUIForm::AttachButtons() {
+    OnClick(BTN_NextGame, [this] { NewGameClick().Forget(); });
+    OnClick(BTN_Menu, OnMenuClick);
+    OnClick(BTN_NewGame, OnNewGameClick);
 }
 
 void FinalUIForm::AfterPopup() {
@@ -115,7 +109,7 @@ Task<> FinalUIForm::Present() {
     soundSystem->PlaySoundEffect(ESoundType::AwardRibbon, 0, RibbonSoundDelay);
     co_await RankAnim();
     for (const auto id : {PS_RibbonEffect, PS_RibbonEffect3D}) GetElement<ParticleSystem>(id)->Play();
-    SetButtonsInteractable(true);
+    AttachButtons();
 
     if (co_await CheckAndGuide()) co_return;  // The guide has lifted the block itself.
     CheckAndOpenRate();
@@ -138,17 +132,8 @@ Task<bool> FinalUIForm::CheckAndGuide() {
 
     app->HasNewGameGuided().Set(true);
     GetUtility<IPersistenceUtility>()->Save();
-    MakeWayForGuide().Forget();
     co_await GetElement<MoreFuncGuide>(CS_MoreGuide_MoreFuncGuide)->PlayGuide();
     co_return true;
-}
-
-Task<> FinalUIForm::MakeWayForGuide() {
-    CanvasGroup& board = *GetElement<CanvasGroup>(CG_Panel);
-    const SceneObject& guide = GetElement<MoreFuncGuide>(CS_MoreGuide_MoreFuncGuide)->Owner();
-    co_await Tweens::Fade(board, 0, GiveWaySeconds).SetEase(EEase::InQuad);
-    co_await WaitUntil(*this, [&guide] { return !guide.IsActiveSelf(); });
-    Tweens::Fade(board, 1, ComeBackSeconds).SetUnscaled();
 }
 
 void FinalUIForm::CheckAndOpenRate() const {

@@ -13,7 +13,6 @@ class FinalUIForm final : public BasePopupUIForm<FinalUIForm> {
 public:
     enum class EElement {
         CG_Board,
-        CG_Panel,
         BTN_Menu,
         ANN_Platform,
         RTX_FinalWords,
@@ -50,13 +49,12 @@ private:
     Task<bool> OnExit() override;
 
     void SetRankHead(EUnit unit, int rank);
-    void SetButtonsInteractable(bool isInteractable);
+    /// Until then the buttons look as ever, and do nothing.
+    void AttachButtons();
     Task<> Present();
     Task<> RankAnim();
     /// Whether the guide to the further functions was shown.
     Task<bool> CheckAndGuide();
-    /// Keeps the board out of sight while the guide lies over it.
-    Task<> MakeWayForGuide();
     void CheckAndOpenRate() const;
     static void EndFireworks(SceneObject& firework);
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progress/model/IStatisticInfo.h"
 #include "progress/popup/FinalUIForm.h"
@@ -39,6 +40,14 @@ protected:
     static void SetRecord(int games, int wins) {
         GetModel<IStatisticInfo>()->TotalGame().Set(games);
         GetModel<IStatisticInfo>()->WinGame().Set(wins);
+    }
+    /// As every canvas group on the way up lets it be seen.
+    static float SeenAlpha(const SceneObject& object) {
+        float alpha = 1;
+        for (const SceneObject* up = &object; up != nullptr; up = up->Parent()) {
+            if (const auto* group = up->Get<CanvasGroup>()) alpha *= group->GetAlpha();
+        }
+        return alpha;
     }
     /// Only what was saved is left.
     void Relaunch() {
@@ -90,6 +99,25 @@ TEST_F(FinalPopupsTest, PlayAgainWaitsForThePodiumAndTheInterstitialAndActsOnce)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(FinalPopupsTest, TheButtonsLookAsEverButDoNothingUntilThePodiumIsOver) {
+    Launch();
+    Open<FinalUIForm>([](FinalUIForm& form) { form.rankUnit = UnitExt::All; });  // With touches allowed.
+    constexpr std::array Buttons{"Board/NextGame", "Menu/MenuButton", "OnTheRibbon/NewGame"};
+    for (const auto* button : Buttons) {
+        EXPECT_TRUE(Part<FinalUIForm>(button).Get<Button>().IsInteractable()) << button;
+        Tap<FinalUIForm>(button);
+    }
+    game.Advance(FadeTime);
+    EXPECT_FALSE(UI().TryGetUIForm("SettingsUIForm"));
+    EXPECT_FALSE(UI().TryGetUIForm("RuleSettingsUIForm"));
+    EXPECT_THAT(events, IsEmpty());
+
+    game.Advance(PodiumTime);
+    Tap<FinalUIForm>("Board/NextGame");
+    game.Advance(FadeTime);
+    EXPECT_THAT(events, ElementsAre("unblock", "BattleContinue"));
+}
+
 TEST_F(FinalPopupsTest, TheCornerButtonsPauseForTheirPopupsAndReturnToThePodium) {
     Launch();
     OpenFinal(1);
@@ -118,9 +146,10 @@ TEST_F(FinalPopupsTest, TheSecondWinBringsTheGuideOnceAndInPlaceOfTheRating) {
     game.Advance(PodiumTime + 7);
     EXPECT_THAT(events, ElementsAre("unblock"));
     EXPECT_FALSE(UI().HasUIForm<RatingUIForm>());
+    EXPECT_EQ(SeenAlpha(*Part<FinalUIForm>("Board/CenterGrid")), 1) << "The podium stays under the guide";
     Tap<FinalUIForm>("OnTheRibbon/MoreGuide/NotNow");
     game.Advance(FadeTime);
-    EXPECT_EQ(Part<FinalUIForm>("Board").Get<CanvasGroup>().GetAlpha(), 1);
+    EXPECT_EQ(SeenAlpha(*Part<FinalUIForm>("Board/CenterGrid")), 1);
     Tap<FinalUIForm>("Board/NextGame");
     EXPECT_THAT(events, ElementsAre("unblock", "BattleContinue"));
 
