@@ -48,8 +48,7 @@ void BuildRating(Builder form) {
     BuildFace(panel).At(0, 255);
     BuildStarButtons(panel).At(0, 15);
 
-    // The feedback button takes the prompt's place once a star is chosen.
-    Kit::Label(panel, "Prompt", {720, 130}, Kit::FontSize::Heading).Text("RatingText").At(0, -175);
+    // The feedback button shows once a star is chosen.
     Kit::Picture(panel, "DivideImage", "kit/divider", {720, 6}).At(0, -95);
     const auto buttons = panel.Child("BtnGroup").At(0, -290);
     Kit::Button(buttons, "FeedBackBtn", Kit::Green, {540, 128}).Text("Feedback").At(0, 88);

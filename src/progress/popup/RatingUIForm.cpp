@@ -44,7 +44,6 @@ ElementTable RatingUIForm::Elements() const {
     return {
         {CS_EmotionGroup_EmotionAnime, "Panel/EmotionGroup", Kind<EmotionAnime>},
         {CG_StarGroup, "Panel/Stars", Kind<CanvasGroup>},
-        {GO_Prompt, "Panel/Prompt", Kind<SceneObject>},
         {BTN_Cancel, "Panel/BtnGroup/NotNowAndCanelBtn", Kind<Button>},
         {TXT_Cancel, "Panel/BtnGroup/NotNowAndCanelBtn/NotNowText", Kind<Text>},
         {BTN_FeedBack, "Panel/BtnGroup/FeedBackBtn", Kind<Button>},
@@ -118,7 +117,6 @@ void RatingUIForm::OfferFeedback(bool isOffered) {
     GetElement<Text>(TXT_Cancel)->SetText(localizationSystem->GetLocalization(isOffered ? "Cancel" : "NotNow"));
     GetElement<Image>(IMG_DivideImage)->SetEnabled(isOffered);
     GetElement<Button>(BTN_FeedBack)->Owner().SetActive(isOffered);
-    GetElement<SceneObject>(GO_Prompt)->SetActive(!isOffered);
 }
 
 void RatingUIForm::ToRate() {

@@ -11,7 +11,6 @@ public:
     enum class EElement {
         CS_EmotionGroup_EmotionAnime,
         CG_StarGroup,
-        GO_Prompt,
         BTN_Cancel,
         TXT_Cancel,
         BTN_FeedBack,
