@@ -111,10 +111,8 @@ Builder BuildDetail(Builder mask, const std::string& boardName, const std::strin
     shut.sinksWhenPressed = false;
 
     const Builder board = mask.Child(boardName).Scale(Profile::FoldedScale);
-    const auto paper = Kit::Panel(board, "Board", {ListWidth + 96, listHeight + 300}).Title(title);
-    auto& done = Kit::Button(paper, "Done", Kit::Green).Text("Close").Anchor(Anchor::Bottom).At(0, 116).Get<Button>();
-    done.onClick.Connect(shut, [&shut] { shut.onClick.Emit(); });
-    return board.Child("Scroll View", {ListWidth, listHeight}).At(0, 54).Add<ScrollRect>().BuildViewport();
+    Kit::Panel(board, "Board", {ListWidth + 96, listHeight + 140}).Title(title);
+    return board.Child("Scroll View", {ListWidth, listHeight}).At(0, -26).Add<ScrollRect>().BuildViewport();
 }
 
 void BuildPersonalInformation(Builder root) {

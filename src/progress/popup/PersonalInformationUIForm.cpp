@@ -21,8 +21,6 @@ namespace {
 constexpr int LevelsPerTitle = 5;
 constexpr int LastTitleLevel = static_cast<int>(EExpTitle::Grandmaster) * LevelsPerTitle;
 constexpr float FoldSeconds = 0.3F;
-/// The alpha of the black behind an open detail board.
-constexpr float DetailMaskAlpha = 0.6F;
 
 Observable<UnitData>& Player() {
     return GetModel<IUnitInfo>()->PlayerUnit();
@@ -194,16 +192,12 @@ void PersonalInformationUIForm::OnNameChanged(const std::string& newName) {
 }
 
 void PersonalInformationUIForm::ShowPanel(const DetailPanel& panel, bool isOpen) {
-    Button& mask = *GetElement<Button>(panel.mask);
-    SceneObject& board = *GetElement<SceneObject>(panel.board);
-    mask.raycastTarget = isOpen;
-    GetElement<Button>(BTN_Close)->Owner().SetActive(!isOpen);  // It lies above the mask.
+    // While the board is open its mask takes every touch over the popup, and a touch on it shuts the board.
+    GetElement<Button>(panel.mask)->raycastTarget = isOpen;
     const std::string id = EnumName(panel.group);
-    Tweens::Kill(id);
-    Tweens::NewSequence(this)
+    if (!isOpen) Tweens::Kill(id);
+    Tweens::Scale(*GetElement<SceneObject>(panel.board), isOpen ? Vec3(1) : FoldedScale, FoldSeconds)
         .SetId(id)
-        .Append(Tweens::Scale(board, isOpen ? Vec3(1) : FoldedScale, FoldSeconds))
-        .Join(Tweens::Fade(*mask.Owner().Get<Image>(), isOpen ? DetailMaskAlpha : 0, FoldSeconds))
         .SetUnscaled();
 }
 

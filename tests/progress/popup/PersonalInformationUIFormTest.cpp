@@ -81,8 +81,11 @@ TEST_F(PersonalInformationUIFormTest, AnAvatarBringsItsVoiceAndOutlivesARelaunch
     game.Advance(SettleSeconds);
     Press<Profile>("Panel/Board/Top/Title/BG");
     EXPECT_EQ(Part<Profile>("Panel/TitleDetailPanel/ TitleDetail").LocalScale(), Vec3(1));
-    Press<Profile>("Panel/TitleDetailPanel/ TitleDetail/Board/Done");
-    EXPECT_EQ(Part<Profile>("Panel/TitleDetailPanel/ TitleDetail").LocalScale().x, 0);
+    EXPECT_EQ(Part<Profile>("Panel/TitleDetailPanel").Get<Image>()->GetColor().a, 0) << "Nothing is dimmed";
+    EXPECT_TRUE(Part<Profile>("Close").IsActiveInHierarchy()) << "The popup can still be closed";
+    game.Tap({20, 20});
+    game.Advance(SettleSeconds);
+    EXPECT_EQ(Part<Profile>("Panel/TitleDetailPanel/ TitleDetail").LocalScale(), Profile::FoldedScale);
 
     Press<Profile>("Close");
     KillAndResume();
