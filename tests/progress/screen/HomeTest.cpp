@@ -246,6 +246,20 @@ TEST_F(HomeTest, ARewardIsGrantedOnceWheneverItIsCollected) {
     }
 }
 
+TEST_F(HomeTest, TheCollectAreaComesTheMomentThePresentationEnds) {
+    int grants = 0;
+    RewardUIForm::Offer(RewardUIForm::BuildRewards({{EPropertyType::Coin, 5}}), [&] { ++grants; });
+    // The fade-in, 0.2 s, 0.5 s, the line's 0.3 s fade and 1.5 s.
+    game.Advance(2.75F);
+    EXPECT_FALSE(Part<RewardUIForm>("TipToClose").IsActiveSelf());
+    game.Tap(Screen::Size() / 2.F);
+    EXPECT_EQ(grants, 0);
+    game.Advance(0.05F);
+    EXPECT_TRUE(Part<RewardUIForm>("TipToClose").IsActiveSelf());
+    game.Tap(Screen::Size() / 2.F);
+    EXPECT_EQ(grants, 1);
+}
+
 TEST_F(HomeTest, CardsShowEveryStateAndTheListPagesToItsEnd) {
     Open<Exhibition>();
     EXPECT_EQ(Describe(Card(0)), "Trickster_Silver 100/100 Collect!");
