@@ -177,6 +177,34 @@ TEST_F(FormWidgetTest, TheRestlessFaceStopsInThePoseThatItHas) {
     EXPECT_NEAR(face.browLeft->AnchoredPosition().y, 36.9F, 0.1F);
 }
 
+TEST_F(FormWidgetTest, TheHandsTrembleEverWeakerAndSettleBackInPlace) {
+    auto& face = canvas.Add<EmotionAnime>();
+    for (auto* part : {&face.eyeLeft, &face.eyeRight, &face.browLeft, &face.browRight}) *part = *canvas.Child("Part");
+    face.handLeft = *canvas.Child("HandLeft").At(-60, -100);
+    face.handRight = *canvas.Child("HandRight").At(60, -100);
+    const std::array rests{face.handLeft->AnchoredPosition(), face.handRight->AnchoredPosition()};
+    face.PlayEmotionAnime();
+
+    // How far each hand is from its place, frame by frame, while the brows take 0.2 s to drop.
+    std::array<std::vector<float>, 2> reach;
+    for (int frame = 0; frame < 12; ++frame) {
+        Step();
+        reach[0].push_back(glm::length(face.handLeft->AnchoredPosition() - rests[0]));
+        reach[1].push_back(glm::length(face.handRight->AnchoredPosition() - rests[1]));
+    }
+    for (const auto& hand : reach) {
+        std::vector<float> peaks;
+        for (std::size_t i = 1; i + 1 < hand.size(); ++i) {
+            if (hand[i] > hand[i - 1] && hand[i] >= hand[i + 1]) peaks.push_back(hand[i]);
+        }
+        ASSERT_GE(peaks.size(), 2U) << "One jolt is a nudge, not a shake";
+        EXPECT_NEAR(peaks[0], 1.5F, 0.05F);
+        EXPECT_LT(peaks[1], peaks[0]);
+        EXPECT_LE(std::ranges::max(hand), 1.5F + 1e-3F);
+        EXPECT_NEAR(hand[9], 0, 1e-3F) << "Back in place after 0.15 s";
+    }
+}
+
 TEST_F(FormWidgetTest, AButtonWithItsOwnSoundSoundsOncePerClick) {
     const Builder button =
         canvas.Child("Button", {100, 100}).With<Button>().With<ButtonClickSoundPlay>(ESoundType::CustomSuit);
