@@ -32,6 +32,7 @@ constexpr int TweenCapacity = 300;
 constexpr float PhoneAspect = 9.F / 16;
 constexpr float TabletAspect = 3.F / 4;
 constexpr auto AttributionDelay = 10s;
+constexpr auto LastPause = 300ms;
 constexpr int FramesBetweenWaitNotices = 1000;
 
 float ScreenAspect() {
@@ -95,6 +96,7 @@ Task<> AppRoot::StartUp() {
 
     co_await Service<AppState>().splashCompletion;
     ReportAttribution().Forget();
+    co_await Delay(LastPause);
 }
 
 void AppRoot::AdvanceSplash(float delta, float duration) {
