@@ -54,6 +54,16 @@ struct Table final : Noting<Table> {};
 struct Menu final : Noting<Menu> {};
 struct Alert final : Noting<Alert> {};
 struct Toast final : Noting<Toast> {};
+struct Notice final : Noting<Notice> {};
+
+/// Hides itself while it is covered, as a screen that gives way does.
+struct Hiding final : Noting<Hiding> {
+    Task<> OnCover(FormType) override {
+        SetActive(false);
+        return {};
+    }
+    Task<> OnUncover(FormType) override { return Note(fmt::format("uncovered at scale {}", Owner().LocalScale().x)); }
+};
 
 struct Yielding final : Noting<Yielding> {
     Task<> OnCover(FormType) override { return UIManager::Instance().CloseUIForm(*this); }
@@ -80,8 +90,9 @@ void BuildBound(Builder root) {
 struct UIManagerTest : FormTest {
     static std::vector<std::string> Calls() { return std::exchange(Service<Journal>().lines, {}); }
 
-    const Template templates[6] = {Plain<Home>(Cover), Plain<Table>(Cover),     Plain<Yielding>(Cover),
-                                   Plain<Menu>(Over),  Plain<Alert>(Interrupt), Plain<Toast>(Active)};
+    const Template templates[8] = {Plain<Home>(Cover),   Plain<Table>(Cover),  Plain<Yielding>(Cover),
+                                   Plain<Hiding>(Cover), Plain<Menu>(Over),    Plain<Alert>(Interrupt),
+                                   Plain<Toast>(Active), Plain<Notice>(Active)};
 };
 
 TEST_F(UIManagerTest, CallbacksRunInOrderOnOneShownInstanceBeforeItsSetUp) {
@@ -119,6 +130,33 @@ TEST_F(UIManagerTest, FormsAreOrderedByStackAndTellThoseBelowAsTheyComeAndGo) {
     EXPECT_THAT(Calls(), ElementsAre("Menu uncovered", "Menu unover", "Menu resumed", "Home resumed", "Alert closing"));
     UI().TryCloseUIForm<Menu>().Forget();
     EXPECT_THAT(Calls(), ElementsAre("Home unover", "Menu closing"));
+}
+
+TEST_F(UIManagerTest, ASecondActiveFormGoesAboveTheFirst) {
+    EXPECT_EQ(Open<Toast>()->GetCanvas().sortingOrder, 2000);
+    EXPECT_EQ(Open<Notice>()->GetCanvas().sortingOrder, 2001);
+}
+
+TEST_F(UIManagerTest, TheScreenBelowAClosedOneIsShownBeforeItIsToldSo) {
+    Open<Hiding>();
+    UI().CloseUIForm(*Open<Table>()).Forget();
+    EXPECT_THAT(Calls(), testing::Contains("Hiding uncovered at scale 1"));
+}
+
+TEST_F(UIManagerTest, ClosingTheLastPopupLeavesTheScreensNoLongerOverlaid) {
+    for (const auto popup : {"Menu", "Alert"}) {
+        SCOPED_TRACE(popup);
+        const auto home = Open<Home>();
+        const auto table = Open<Table>();
+        UI().OpenUIForm(popup);
+        Step();
+        UI().TryCloseUIForm<Menu>().Forget();
+        UI().TryCloseUIForm<Alert>().Forget();
+        UI().CloseUIForm(*table).Forget();
+        EXPECT_FALSE(home->IsOver());
+        UI().CloseUIForm(*home).Forget();
+        Step();
+    }
 }
 
 TEST_F(UIManagerTest, AnInterruptThatHadNothingToPauseDoesNotUpsetTheCount) {
@@ -221,17 +259,18 @@ TEST_F(UIManagerTest, TheBackKeyIsIgnoredWhileAFormAnswersAndWorksAgainWhenThatF
 
 TEST_F(UIManagerTest, AFailedLoadIsReportedAndALaterOpenServesItsCallbacks) {
     std::vector<std::string> failures;
-    const auto listening = Assets::OnFailure().Connect([&](const std::string& text) { failures.push_back(text); });
+    const auto listening =
+        UIManager::OnLoadFailed().Connect([&](const std::string& text) { failures.push_back(text); });
     bool served = false;
     UI().OpenUIForm<Bound>([&](Bound&) { served = true; });
     Step();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("页面资源未加载到!")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith(": 页面资源未加载到!")));
     {
         const Template lacking("Bound", [](Builder root) { AddForm<Bound>(root, {Cover}); });
         EXPECT_FALSE(Open<Bound>());
         EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr("Bound"), HasSubstr("\"Panel/Ok\""))));
     }
-    EXPECT_THAT(failures, ElementsAre(HasSubstr("Bound"), HasSubstr("Bound")));
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("Bound"), HasSubstr("gives no form")));
 
     const Template whole("Bound", BuildBound);
     Open<Bound>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "SimpleFramework/common/ScopeExit.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,8 @@ namespace SimpleFramework {
 namespace {
 
 constexpr std::string_view LoadFailed = "页面资源未加载到!";
+
+struct LoadFailures : Signal<const std::string&> {};
 
 FormType TypeOf(const IUIForm& form) {
     return typeid(form);
@@ -37,6 +40,10 @@ void UIManager::Init() {
 Ref<IUIForm> UIManager::TryGetUIForm(const std::string& key) const {
     const auto open = currentUIForms.find(key);
     return open == currentUIForms.end() ? nullptr : open->second.node->value;
+}
+
+Signal<const std::string&>& UIManager::OnLoadFailed() {
+    return Service<LoadFailures>();
 }
 
 void UIManager::ChangeBG(const Sprite& sprite) {
@@ -90,17 +97,21 @@ Task<Ref<IUIForm>> UIManager::Instantiate(std::string key) {
     try {
         object = co_await Assets::Instantiate(key);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{} {}", LoadFailed, error.what()));
+        ReportFailedLoad(error.what());
     }
 
     IUIForm* form = object->Get<IUIForm>();
     if (form && form->IsCreated() && canvasRoot.contains(form->GetUIInfo().canvasType)) co_return form;
 
-    // The loader has seen nothing wrong, but whoever waits for the form must hear of it as of any failed load.
-    const auto message = fmt::format("Cannot load \"{}\": it gives no form that can be shown", key);
+    // The loader has seen nothing wrong, but the form is as unusable as one that did not load.
     Release(*object);
-    Assets::OnFailure().Emit(message);
-    throw std::runtime_error(fmt::format("{} {}", LoadFailed, message));
+    ReportFailedLoad(fmt::format("Cannot load \"{}\": it gives no form that can be shown", key));
+}
+
+void UIManager::ReportFailedLoad(const std::string& reason) {
+    Debug::LogWarning(reason);
+    OnLoadFailed().Emit(reason);
+    throw std::runtime_error(std::string(LoadFailed));
 }
 
 void UIManager::Place(IUIForm& form) {

@@ -40,7 +40,7 @@ public:
     Ref<Image> bg;
 
     /// `onInstantiate` runs now if the form is open, and otherwise once it is shown, before its `AfterInitialize`.
-    /// A form that cannot be loaded stays pending, and is reported on `Assets::OnFailure`.
+    /// A form that cannot be loaded stays pending, and is reported on `OnLoadFailed`.
     template <class T>
     void OpenUIForm(std::function<void(T&)> onInstantiate = {}) {
         OpenUIForm(TypeName<T>(), [callback = std::move(onInstantiate)](IUIForm& form) {
@@ -81,6 +81,10 @@ public:
     /// A key that comes while an earlier one is still being answered is ignored.
     Task<> TopUIManagerExit();
 
+    /// Emitted with the reason when a form cannot be loaded. Whoever waits for it goes on waiting. It may be heard
+    /// before the manager is there.
+    static Signal<const std::string&>& OnLoadFailed();
+
     SceneObject& UIRoot() const { return Owner(); }
     void ChangeBG(const Sprite& sprite);
     void SetBGActive(bool active);
@@ -106,6 +110,8 @@ private:
     /// Takes a form as far as its stack, still hidden. Gives nothing when its open was dropped meanwhile.
     Task<Ref<IUIForm>> Load(std::string key);
     Task<Ref<IUIForm>> Instantiate(std::string key);
+    /// Tells of the reason, and fails the load with the message that its awaiter logs.
+    [[noreturn]] static void ReportFailedLoad(const std::string& reason);
     void Place(IUIForm& form);
     Task<> DispatchNewUIForm(std::string key, Ref<IUIForm> form);
     int NextOrder(EUIOpenType openType);
