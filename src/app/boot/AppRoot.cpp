@@ -52,24 +52,19 @@ void AppRoot::Init() {
     state.resolutionHorizontalScale = ScreenAspect() / PhoneAspect;
     state.resolutionWholeScale = std::min(state.resolutionHorizontalScale, 1.F);
     state.splashCompletion = splashUIForm->CompletionAwait();
-    Assets::OnFailure().Connect(*this, [this](const std::string& reason) { AbandonStartUp(reason); });
+    // The battle scene waits for every form that is pending, and so does the splash.
+    UIManager::OnLoadFailed().Connect(*this, [this](const std::string& reason) {
+        if (splashUIForm) AbandonStartUp(reason);
+    });
     Button::OnAnyClick().Connect(*this, [](Button&) { GetSystem<ISoundSystem>()->PlaySoundEffect(ESoundType::UI); });
 }
 
 void AppRoot::Start() {
-    StartUpOrQuit().Forget();
+    WaitBehindSplash(StartUp());
 }
 
 void AppRoot::Update() {
     if (Input::Current().BackReleased()) UIManager::Instance().TopUIManagerExit().Forget();
-}
-
-Task<> AppRoot::StartUpOrQuit() {
-    try {
-        co_await StartUp();
-    } catch (const std::exception& error) {
-        AbandonStartUp(error.what());
-    }
 }
 
 Task<> AppRoot::StartUp() {
@@ -103,15 +98,27 @@ void AppRoot::AdvanceSplash(float delta, float duration) {
     if (splashUIForm) splashUIForm->UpdateDelta(delta, duration);
 }
 
+void AppRoot::WaitBehindSplash(Task<> step) {
+    OrQuit(std::move(step)).Forget();
+}
+
+Task<> AppRoot::OrQuit(Task<> step) {
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        if (!splashUIForm) throw;
+        AbandonStartUp(error.what());
+    }
+}
+
 void AppRoot::PlaceOrnaments() const {
     const float wideness = Clamp01((ScreenAspect() - PhoneAspect) / (TabletAspect - PhoneAspect));
     SetLocalX(*planetRT, Lerp(-180.F, -100.F, wideness));
     SetLocalX(*reverTf, Lerp(0.F, 0.68F, wideness));
 }
 
-// Behind the splash nothing retries a load, so the player would wait for ever.
 void AppRoot::AbandonStartUp(std::string_view reason) const {
-    if (!splashUIForm || Runtime::Current().ExitCode()) return;
+    if (Runtime::Current().ExitCode()) return;
     Debug::LogError(fmt::format("Vantor cannot start. {}", reason));
     Runtime::Current().Quit(EXIT_FAILURE);
 }

@@ -18,6 +18,9 @@ class AppRoot final : public ComponentSingleton<AppRoot>, public GuidanceHost {
 public:
     /// Moves the splash's bar on, if the splash is still there.
     void AdvanceSplash(float delta, float duration);
+    /// Runs a step that the splash waits for. Should it fail while the splash is up, the game quits with the reason,
+    /// as nothing would ever take the splash away; later, its failure goes to the log as any other.
+    void WaitBehindSplash(Task<> step);
 
     /// Whether this is the first run after installation.
     bool IsFirstOpen() const;
@@ -39,8 +42,8 @@ private:
     void Start() override;
     void Update() override;
 
-    Task<> StartUpOrQuit();
     Task<> StartUp();
+    Task<> OrQuit(Task<> step);
     void PlaceOrnaments() const;
     void AbandonStartUp(std::string_view reason) const;
     static void DailyFirstOpen();

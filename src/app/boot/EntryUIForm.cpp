@@ -1,6 +1,7 @@
 #include "app/boot/EntryUIForm.h"
 
 #include "SimpleFramework/ui/UIManager.h"
+#include "app/boot/AppRoot.h"
 #include "app/boot/BattleScene.h"
 #include "app/service/AppState.h"
 
@@ -18,7 +19,7 @@ void EntryUIForm::BeforeInitialize() {
 }
 
 void EntryUIForm::EnterGame() {
-    SceneManager::Instance().Machine().ChangeState<BattleScene>().Forget();
+    AppRoot::Instance().WaitBehindSplash(SceneManager::Instance().Machine().ChangeState<BattleScene>());
     UIManager::Instance().CloseUIForm<EntryUIForm>(*this).Forget();
 }
 

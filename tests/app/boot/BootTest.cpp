@@ -8,8 +8,10 @@
 #include "app/form/BaseTopUIForm.h"
 #include "app/form/SplashUIForm.h"
 #include "app/service/AppState.h"
+#include "app/service/IResourcesSystem.h"
 #include "app/service/ISoundSystem.h"
 #include "app/service/SoundSources.h"
+#include "app/service/ThemeSystemImpl.h"
 #include "common/IPersistenceUtility.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "progress/model/IAppInfo.h"
 #include "progress/popup/ExitConfirmUIForm.h"
 #include "rules/definition/Events.h"
+#include "rules/definition/ProgressConfig.h"
 #include "rules/round/IRoundInfo.h"
 #include "rules/unit/IUnitInfo.h"
 #include "support/EngineTest.h"
@@ -146,19 +149,50 @@ TEST_F(BootTest, StartsWithGarbageInEveryStoredValue) {
     }
 }
 
-TEST_F(BootTest, AFailedLoadEndsTheGameOnlyWhileTheSplashIsUp) {
-    Boot();
-    UIManager::Instance().OpenUIForm("NoSuchForm");
-    Step(2);
-    EXPECT_EQ(runtime->ExitCode(), EXIT_FAILURE);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(HasSubstr("cannot start"), HasSubstr("NoSuchForm"))));
+TEST_F(BootTest, AFailedLoadThatTheSplashWaitsForEndsTheGameOnlyWhileTheSplashIsUp) {
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"NoSuchForm", [] { UIManager::Instance().OpenUIForm("NoSuchForm"); }},
+        {"NoSuchScene", [] { AppRoot::Instance().WaitBehindSplash(SceneHandle("NoSuchScene").Completion()); }}};
+    for (const auto& [key, load] : loads) {
+        SCOPED_TRACE(key);
+        Relaunch();
+        Boot();
+        load();
+        Step(2);
+        EXPECT_EQ(runtime->ExitCode(), EXIT_FAILURE);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(HasSubstr("cannot start"), HasSubstr(key))));
 
-    Relaunch();
-    BootPastTheSplash();
-    UIManager::Instance().OpenUIForm("NoSuchForm");
-    Step(2);
-    EXPECT_FALSE(runtime->ExitCode());
-    EXPECT_FALSE(TakeErrors().empty());
+        Relaunch();
+        BootPastTheSplash();
+        load();
+        Step(2);
+        EXPECT_FALSE(runtime->ExitCode());
+        EXPECT_FALSE(TakeErrors().empty());
+    }
+}
+
+TEST_F(BootTest, ALoadThatTheSplashDoesNotWaitForFailsOnlyItsCaller) {
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"NoSuchTable",
+         [] {
+             GetSystem<IResourcesSystem>()
+                 ->LoadResourceAsync<TaskConfig>("NoSuchTable", EResourceGroup::Config)
+                 .Forget();
+         }},
+        {"GameUITheme_9", [] {
+             dynamic_cast<ThemeSystemImpl&>(*GetSystem<IThemeSystem>()).SwitchTheme(EThemeGroup::GameUI, 9).Forget();
+         }}};
+    for (const auto& [key, load] : loads) {
+        SCOPED_TRACE(key);
+        Relaunch();
+        Boot();
+        load();
+        StepUntil([] { return !AppRoot::Instance().splashUIForm; });
+        EXPECT_FALSE(runtime->ExitCode());
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(key)));
+    }
+    EXPECT_FALSE(GetSystem<IThemeSystem>()->GetUI(EUIThemeKey::Game_Table)) << "a missing theme has no pictures";
+    EXPECT_TRUE(GetSystem<IThemeSystem>()->GetCardBack());
 }
 
 TEST_F(BootTest, ReportsTheLaunchAndTenRealSecondsLaterTheAttribution) {
