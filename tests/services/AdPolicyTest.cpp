@@ -74,6 +74,16 @@ TEST_F(AdPolicyTest, ADismissalIsCountedAndSavedAndKeepsTheNextAdThirtySecondsAw
     EXPECT_FALSE(Offer()) << "the clock was set back";
 }
 
+TEST_F(AdPolicyTest, ThirtySecondsAfterTheLastAdIsJustFarEnough) {
+    LoadAds();
+    constexpr std::int64_t Gap = 30 * Time::TicksPerSecond;
+    const std::pair<std::int64_t, bool> agesAndShows[] = {{Gap - 1, false}, {Gap, true}};
+    for (const auto& [age, shows] : agesAndShows) {
+        GetModel<IADInfo>()->LastAdTick().Set(Time::LocalTicks() - age);
+        EXPECT_EQ(Offer(), shows) << age;
+    }
+}
+
 TEST_F(AdPolicyTest, TheFirstRunIsFreeOfAdsForFourRounds) {
     LoadAds();
     GetModel<IAppInfo>()->IsFirstAppLaunch().Set(EIsFirstLaunch::True);
