@@ -1,5 +1,8 @@
 #include "devtools/GameDriver.h"
 
+#include <array>
+#include <charconv>
+
 #include "app/boot/Boot.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Architecture.h"
@@ -17,8 +20,29 @@
 namespace Main {
 namespace {
 
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, Time::TicksPerSecond>>;
+
 constexpr glm::ivec2 OffscreenSize{540, 960};
+/// Where the clock of a run on a new store starts, so that a seed gives the same run.
 constexpr auto FirstDate = std::chrono::sys_days(std::chrono::year(2026) / 6 / 15) + std::chrono::hours(12);
+/// The moments that the game stores, in local ticks.
+constexpr std::array RecordedMoments{"ADInfoImpl.LastAdTick", "AppDataCollectInfoImpl.LastOpenTime"};
+/// No run records a moment further ahead of its first date than this; a larger lead is not a moment.
+constexpr Ticks LongestLead = std::chrono::years(100);
+
+/// How far the latest moment that the store holds lies ahead of the clock.
+Ticks RecordedLead() {
+    const std::int64_t now = Time::LocalTicks();
+    Ticks lead = Ticks::zero();
+    for (const char* key : RecordedMoments) {
+        const std::string text = Service<Preferences>().GetString(key);
+        std::int64_t ticks = 0;
+        std::from_chars(text.data(), text.data() + text.size(), ticks);
+        const Ticks ahead(ticks - std::min(ticks, now));
+        if (ahead <= LongestLead) lead = std::max(lead, ahead);
+    }
+    return lead;
+}
 
 }  // namespace
 
@@ -28,7 +52,17 @@ GameDriver::GameDriver(DriverOptions driverOptions) : options(std::move(driverOp
         audio = std::make_unique<AudioDevice>();
     }
     options.size = window ? window->Size() : options.size.value_or(OffscreenSize);
-    StartRuntime(FirstDate);
+    // A data folder that is kept from run to run records the moments of the earlier ones, and the game would take a
+    // clock that starts before them for one that was set back. Where summer time lies between the two dates, the
+    // first move falls an hour short.
+    auto date = std::chrono::system_clock::time_point(FirstDate);
+    StartRuntime(date);
+    for (int moves = 0; moves < 2 && !options.window; ++moves) {
+        const Ticks lead = RecordedLead();
+        if (lead == Ticks::zero()) break;
+        date += std::chrono::duration_cast<std::chrono::system_clock::duration>(lead);
+        StartRuntime(date);
+    }
     if (window) PreloadTableArt(*window);
 }
 
@@ -48,12 +82,15 @@ void GameDriver::LaunchToTable() {
 }
 
 void GameDriver::Quit() {
-    StartRuntime(EndRuntime());
+    const auto date = EndRuntime();
+    ++launches;
+    StartRuntime(date);
 }
 
 void GameDriver::QuitAndForget() {
     const auto date = EndRuntime();
     if (!options.dataDir.empty()) std::filesystem::remove(options.dataDir / "prefs.db");
+    ++launches;
     StartRuntime(date);
 }
 
@@ -127,10 +164,12 @@ std::chrono::system_clock::time_point GameDriver::EndRuntime() {
 }
 
 void GameDriver::StartRuntime(std::chrono::system_clock::time_point date) {
+    loop.reset();
+    runtime.reset();
     runtime.emplace(RuntimeOptions{.dataDir = options.dataDir,
                                    .screenWidth = ScreenWidthFor(*options.size),
                                    .languageCode = options.languageCode,
-                                   .seed = options.seed + launches++,
+                                   .seed = options.seed + launches,
                                    .virtualClock = options.window ? std::nullopt : std::optional(date)});
     Service<Preferences>();  // Refuses a data folder that is in use before anything touches it.
     Service<WorkerOptions>().lockstep = !options.window;

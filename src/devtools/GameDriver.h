@@ -36,7 +36,8 @@ class GameDriver {
 public:
     static constexpr float FrameSeconds = 1.F / 60;
 
-    /// Starts an empty runtime, whose store and settings can be prepared before `Launch`.
+    /// Starts an empty runtime, whose store and settings can be prepared before `Launch`. Offscreen, its clock starts
+    /// at a fixed date, or at the latest moment that the data folder records if that is later.
     explicit GameDriver(DriverOptions options = {});
     ~GameDriver();
 
@@ -79,6 +80,7 @@ public:
 private:
     /// Gives the date at which it ended.
     std::chrono::system_clock::time_point EndRuntime();
+    /// Takes the place of the runtime there is, with the same seed.
     void StartRuntime(std::chrono::system_clock::time_point date);
 
     DriverOptions options;
