@@ -24,13 +24,10 @@ public:
         return loads.back().done.Completion();
     }
 
-    std::exception_ptr ReportFailure(std::string_view key) const {
+    static std::exception_ptr ReportFailure(std::string_view key) {
         const auto message = fmt::format("Cannot load \"{}\": {}", key, Debug::Describe(std::current_exception()));
-        failed.Emit(message);
         return std::make_exception_ptr(std::runtime_error(message));
     }
-
-    Signal<const std::string&> failed;
 
 private:
     struct Load {
@@ -94,12 +91,8 @@ Task<Ref<SceneObject>> Assets::Instantiate(std::string key) {
     try {
         co_return Template::Find(key).Instantiate();
     } catch (...) {
-        std::rethrow_exception(Service<Loader>().ReportFailure(key));
+        std::rethrow_exception(Loader::ReportFailure(key));
     }
-}
-
-Signal<const std::string&>& Assets::OnFailure() {
-    return Service<Loader>().failed;
 }
 
 struct SceneHandle::State {

@@ -7,7 +7,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Template.h"
 
@@ -86,9 +85,6 @@ AssetHandle Load(std::string key) {
 
 /// Builds a template's tree at the top of the scene. The caller releases it with `SceneObject::Destroy`.
 Task<Ref<SceneObject>> Instantiate(std::string key);
-
-/// Emitted with the error's message whenever a load fails, before its awaiters hear of it.
-Signal<const std::string&>& OnFailure();
 
 }  // namespace Assets
 }  // namespace Engine
