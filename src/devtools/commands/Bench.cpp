@@ -12,6 +12,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "rules/definition/Events.h"
@@ -88,6 +89,7 @@ public:
                 {"frame_ms_max", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(100))},
                 {"draw_calls_max", mostDrawCalls},
                 {"idle_allocations", static_cast<double>(idleAllocations) / idleFrames},
+                {"overdraw", Rounded(idleOverdraw / idleFrames)},
                 {"save_ms_p99", Rounded(timings.at(EZone::Save).Percentile<std::milli>(99))},
                 {"decision_us_p99", Rounded(timings.at(EZone::Decision).Percentile<std::micro>(99))},
                 {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())}};
@@ -118,6 +120,11 @@ private:
         drawList.Clear();
         DrawCanvases(drawList);
         mostDrawCalls = std::max(mostDrawCalls, drawList.Batches().size());
+        if (!waiting) return;
+        // A measure of the bench's own, which the frame is not charged for.
+        const nanoseconds started = ProcessMeters::ThreadTime();
+        idleOverdraw += drawList.Overdraw(Screen::Size());
+        timings.at(EZone::Frame).Discount(ProcessMeters::ThreadTime() - started);
     }
 
     GameDriver& game;
@@ -133,6 +140,8 @@ private:
     std::int64_t allocationsBefore = 0;
     std::int64_t idleAllocations = 0;
     int idleFrames = 0;
+    /// Summed over the frames of the waits.
+    double idleOverdraw = 0;
 };
 
 class Bench : public Subcommand {

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Texture.h"
 
@@ -23,6 +24,39 @@ std::array<std::uint8_t, 4> Premultiply(Color color, Blend blend = Blend::Normal
     const float alpha = std::clamp(color.a, 0.F, 1.F);
     return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
             ToByte(blend == Blend::Additive ? 0 : alpha)};
+}
+
+/// The area of a triangle inside a rectangle: the polygon that is left once each side of the rectangle has cut away
+/// what lies beyond it.
+double AreaInside(const std::array<Vec2, 3>& triangle, const Rect& area) {
+    constexpr std::size_t MostCorners = 3 + 4;
+    std::array<Vec2, MostCorners> polygon{triangle[0], triangle[1], triangle[2]};
+    std::size_t count = 3;
+    for (int side = 0; side < 4 && count > 0; ++side) {
+        const int axis = side % 2;
+        const bool low = side < 2;
+        const float bound = low ? area.min[axis] : area.max[axis];
+        const auto inside = [&](Vec2 point) { return low ? point[axis] >= bound : point[axis] <= bound; };
+        std::array<Vec2, MostCorners> kept{};
+        std::size_t keptCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = polygon[i];
+            const Vec2 to = polygon[(i + 1) % count];
+            if (inside(from)) kept[keptCount++] = from;
+            if (inside(from) != inside(to)) {
+                kept[keptCount++] = Lerp(from, to, (bound - from[axis]) / (to[axis] - from[axis]));
+            }
+        }
+        polygon = kept;
+        count = keptCount;
+    }
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % count];
+        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twiceArea) / 2;
 }
 
 }  // namespace
@@ -71,6 +105,21 @@ void DrawList::AddGlyph(const Texture* page, const Quad& corners, const Rect& uv
                 .threshold = threshold(style.threshold),
                 .outlineThreshold = threshold(style.threshold - style.outline),
                 .softness = ToByte(style.softness)});
+}
+
+double DrawList::Overdraw(Vec2 screen) const {
+    const Rect whole{{0, 0}, screen};
+    double drawn = 0;
+    for (const auto& batch : batches) {
+        const Rect area =
+            batch.clip ? Rect{glm::max(batch.clip->min, whole.min), glm::min(batch.clip->max, whole.max)} : whole;
+        if (area.Width() <= 0 || area.Height() <= 0) continue;
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+            const auto corner = [&](std::uint32_t k) { return vertices[indices[i + k]].position; };
+            drawn += AreaInside({corner(0), corner(1), corner(2)}, area);
+        }
+    }
+    return drawn / (static_cast<double>(screen.x) * screen.y);
 }
 
 void DrawList::PushClip(const Rect& area) {

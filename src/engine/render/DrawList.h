@@ -87,6 +87,10 @@ public:
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
 
+    /// How many pixels of `screen` the list draws, each counted as often as it is drawn over, in units of the whole
+    /// screen: 1 is the screen drawn once. Each shape counts inside the screen and its batch's clip.
+    double Overdraw(Vec2 screen) const;
+
 private:
     bool IsClippedAway(const Quad& corners) const;
     /// Makes the last batch one that can draw `texture` under the current clip, and gives the texture's slot in it.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Window.h"
@@ -37,6 +38,31 @@ TEST(DrawListTest, InterleavedTexturesShareABatchAndInvisibleShapesAreDropped) {
     list.PopClip();
     EXPECT_EQ(list.Batches().size(), 1);
     EXPECT_EQ(list.Vertices().size(), 140 * 2 * 4);
+}
+
+TEST(DrawListTest, OverdrawCountsEachShapeInsideTheScreenAndItsClip) {
+    constexpr Vec2 Screen{100, 50};
+    struct Case {
+        const char* name;
+        Quad corners;
+        std::optional<Rect> clip;
+        double overdraw;
+    };
+    const std::vector<Case> cases{
+        {"the whole screen", Box(0, 0, 100, 50), {}, 1},
+        {"half of it off the left edge", Box(-50, 0, 50, 50), {}, 0.5},
+        {"beyond every edge", Box(-10, -10, 110, 60), {}, 1},
+        {"clipped to a quarter", Box(0, 0, 100, 50), Rect{{0, 0}, {50, 25}}, 0.25},
+        {"a diamond whose corners stick out", {Vec2(50, -25), Vec2(0, 25), Vec2(50, 75), Vec2(100, 25)}, {}, 0.75},
+        {"off the screen", Box(200, 0, 300, 50), {}, 0},
+    };
+    for (const auto& [name, corners, clip, overdraw] : cases) {
+        DrawList list;
+        if (clip) list.PushClip(*clip);
+        list.AddQuad(nullptr, corners, WholeTexture, Red);
+        list.AddQuad(nullptr, corners, WholeTexture, Blue);  // Drawn over, so counted twice.
+        EXPECT_NEAR(list.Overdraw(Screen), 2 * overdraw, 1e-6) << name;
+    }
 }
 
 TEST(SpriteTest, AnUnknownKeyIsNamed) {
