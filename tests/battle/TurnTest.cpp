@@ -1,8 +1,16 @@
+#include <algorithm>
+
 #include "app/service/AppState.h"
+#include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "progress/model/IStatisticInfo.h"
 #include "rules/round/IBattleRuleInfo.h"
 #include "support/BattleTest.h"
+#include "table/card/ICardSystem.h"
+#include "table/card/ViewCard.h"
+#include "table/middle/BattleMiddleUIForm.h"
+#include "table/middle/TableTweenIds.h"
 
 namespace Main {
 namespace {
@@ -21,6 +29,20 @@ protected:
     }
 
     static int MissedCalls() { return GetModel<IRoundInfo>()->NoCallOneCount().Get(); }
+
+    static BattleMiddleUIForm& Table() { return *UIManager::Instance().TryGetUIForm<BattleMiddleUIForm>(); }
+    static std::string HandScore() {
+        return Table().Owner().Find("Unit0/TableCard/CurrentUnitScore/Text (RTX)")->Get<Text>()->GetText();
+    }
+    /// Each card lies in the human's hand, and the hand has stopped moving.
+    static bool HaveLanded(const CardList& cards) {
+        const SceneObject* hand = Table().UnitHandPile(UnitExt::Human);
+        const auto landed = [hand](const Card& card) {
+            return GetSystem<ICardSystem>()->GetCard(card.Id())->Owner().Parent() == hand;
+        };
+        return std::ranges::all_of(cards, landed) &&
+               !Tweens::IsTweening(TableTweenIds::Of(EAnimationGroup::Battle::Battle_SortHand_Unit, UnitExt::Human));
+    }
 };
 
 TEST_F(TurnTest, OnlyAMissedCallUnderTheRuleCostsThePenalty) {
@@ -57,6 +79,36 @@ TEST_F(TurnTest, ADrawnCardIsOfferedWithCompanionsAndMayBeKept) {
     EXPECT_THAT(Hand(), UnorderedElementsAre(Red(_7), Green(_7), Blue(_3)));
     EXPECT_EQ(Top(), Red(_5));
     EXPECT_FALSE(Confirm().IsActiveSelf() || Cancel().IsActiveSelf());
+}
+
+// A drawn card that could not be played joins the count only when it lies in the hand; forced draws are counted as
+// they set off.
+TEST_F(TurnTest, TheBadgeCountsADrawnCardThatCannotBePlayedOnceItLandsAndAForcedDrawAtOnce) {
+    struct Case {
+        Card top;
+        int pendingDraw;
+        CardList drawn;
+        std::string counted;
+        bool countsInTheAir;
+    };
+    for (const auto& [top, pendingDraw, drawn, counted, countsInTheAir] :
+         {Case{Red(_5), 0, {Green(_8)}, "18", false}, Case{Red(_Plus2), 2, {Green(_8), Blue(_9)}, "27", true}}) {
+        SCOPED_TRACE(pendingDraw);
+        Start({.hand = {Green(_7), Blue(_3)},
+               .top = top,
+               .nextDraws = {Green(_8), Blue(_9)},
+               .pendingDraw = pendingDraw});
+        ASSERT_TRUE(game.AdvanceUntil([] { return HandScore() == "10"; }));
+        Draw();
+        bool countedInTheAir = false;
+        ASSERT_TRUE(game.AdvanceUntil([&] {
+            const bool landed = HaveLanded(drawn);
+            countedInTheAir |= !landed && HandScore() != "10";
+            return landed && HandScore() == counted;
+        }));
+        EXPECT_EQ(countedInTheAir, countsInTheAir) << "whether the badge counted while the cards flew";
+        game.Quit();
+    }
 }
 
 TEST_F(TurnTest, PlayingADrawnCardCountsAsCallingOne) {
