@@ -6,7 +6,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <ctime>
+#include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Profiler.h"
 #include "engine/platform/QuietStderr.h"
@@ -106,6 +109,13 @@ EEditKey EditKeyOf(SDL_Keycode key) {
     }
 }
 
+/// With the monotonic clock's reading, which a program that launched the game can compare with its own.
+void LogFirstFrame() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    Debug::Log(fmt::format("first frame {}.{:06}", now.tv_sec, now.tv_nsec / 1000));
+}
+
 }  // namespace
 
 int ScreenWidthFor(glm::ivec2 windowSize) {
@@ -168,6 +178,7 @@ void Window::Present() {
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
     renderer.Render(Collect(), Screen::Size(), pixels);
     SDL_GL_SwapWindow(window.get());
+    if (!std::exchange(hasPresented, true)) LogFirstFrame();
 }
 
 Picture Window::Capture() {

@@ -62,6 +62,7 @@ private:
     Renderer renderer;
     DrawList drawList;
     std::optional<Rect> textInputArea;
+    bool hasPresented = false;
 };
 
 }  // namespace Engine

@@ -1,0 +1,227 @@
+#!/usr/bin/python3
+"""Measures the game against a bare window, side by side in one run under Xvfb.
+
+Each program is launched RUNS times, the two in turn, each time on a fresh data folder. For each launch it takes the
+seconds from exec to the first frame on screen (as the program logs it at its first swap), the peak resident memory
+(VmHWM), and the processor time of all its threads over IDLE seconds once it has settled, as a share of one core. It
+prints the median of each, and the game's ratio to the bare window.
+
+  tests/programs/side_by_side.py build/release/bin                  # the first screen of a first launch
+  tests/programs/side_by_side.py build/release/bin --state turn     # the table, waiting on the player's turn
+  tests/programs/side_by_side.py build/release/bin --state popup    # the same, under the exit popup
+
+It needs Xvfb and, for the popup, xdotool.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import signal
+import sqlite3
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+from pathlib import Path
+
+SCREEN = "1280x1024x24"
+FIRST_FRAME = "first frame "
+# The launch ends with the attribution report, ten seconds in.
+SETTLE_SECONDS = 14
+IDLE_SECONDS = 5
+# After the popup is asked for, for its opening to end.
+POPUP_SECONDS = 3
+TURN_TIMEOUT = 60
+# The values that the store holds while the battle waits on the player.
+PLAYERS_TURN = ("Dispatcher", "_0")
+
+
+class Failure(Exception):
+    """A launch that could not be measured."""
+
+
+def start_server():
+    """Starts Xvfb on a free display, and gives it with its display name."""
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+        pass_fds=[write],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        raise Failure("Xvfb did not start")
+    return server, f":{number}"
+
+
+def processor_seconds(pid):
+    """User and system time of every thread of the process."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def peak_resident_mb(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    raise Failure("no VmHWM")
+
+
+def wait_for(condition, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if (found := condition()) is not None:
+            return found
+        time.sleep(0.002)
+    raise Failure(f"{what} did not happen within {seconds} s")
+
+
+def logged_first_frame(text):
+    for line in text.splitlines():
+        if FIRST_FRAME in line:
+            return float(line.split(FIRST_FRAME)[1].split()[0])
+    return None
+
+
+def stored(store, key):
+    try:
+        with sqlite3.connect(f"file:{store}?mode=ro", uri=True, timeout=1) as connection:
+            row = connection.execute("SELECT value FROM prefs WHERE key = ?", [key]).fetchone()
+    except sqlite3.Error:
+        return None
+    return row[0] if row else None
+
+
+def is_players_turn(store):
+    state, unit = stored(store, "RoundInfoImpl.CurrentState"), stored(store, "RoundInfoImpl.CurrentPlayer")
+    return True if (state, unit) == PLAYERS_TURN else None
+
+
+def save_screen(display, file):
+    """Writes what the X server shows as a PNG, with nothing but Xlib."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XGetImage.restype = ctypes.POINTER(ctypes.c_int * 12)
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
+    xlib.XGetImage.argtypes += [ctypes.c_ulong, ctypes.c_int]
+    connection = xlib.XOpenDisplay(display.encode())
+    width, height = (int(side) for side in SCREEN.split("x")[:2])
+    image = xlib.XGetImage(connection, xlib.XDefaultRootWindow(connection), 0, 0, width, height, 0xFFFFFFFF, 2)
+    # XImage: four ints (width, height, xoffset, format), then the pointer to the pixels.
+    data = ctypes.cast(ctypes.cast(image, ctypes.POINTER(ctypes.c_void_p))[2], ctypes.POINTER(ctypes.c_ubyte))
+    raw = ctypes.string_at(data, width * height * 4)
+    rows = bytearray()
+    for y in range(height):
+        row, rgb = raw[y * width * 4 : (y + 1) * width * 4], bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
+        rows += b"\0" + rgb
+    xlib.XCloseDisplay(connection)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    file.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def measure(program, arguments, display, state, screenshot):
+    """Launches one program and gives its first frame, peak memory and idle processor time."""
+    with tempfile.TemporaryDirectory() as scratch:
+        data = Path(scratch)
+        is_game = program.name == "vantor"
+        if is_game and state != "first":
+            with sqlite3.connect(data / "prefs.db") as store:
+                store.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
+                store.execute("INSERT INTO prefs VALUES('AppInfoImpl.IsFirstAppLaunch', 'False')")
+        environment = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        environment.pop("WAYLAND_DISPLAY", None)
+        command = [str(program), *arguments] + (["--data-dir", str(data)] if is_game else [])
+        output = data / "output.txt"
+        with open(output, "w", encoding="utf-8") as sink:
+            launched = time.monotonic()
+            process = subprocess.Popen(command, stdout=sink, stderr=subprocess.STDOUT, env=environment)
+        try:
+            log = data / "vantor.log" if is_game else output
+            shown = wait_for(lambda: log.exists() and logged_first_frame(log.read_text(errors="replace")) or None, 30,
+                             "a first frame")
+            if is_game and state != "first":
+                wait_for(lambda: is_players_turn(data / "prefs.db"), TURN_TIMEOUT, "the player's turn")
+            time.sleep(max(launched + SETTLE_SECONDS - time.monotonic(), 0))
+            if is_game and state == "popup":
+                subprocess.run(["xdotool", "key", "Escape"], env=environment, check=True)
+                time.sleep(POPUP_SECONDS)
+            before, started = processor_seconds(process.pid), time.monotonic()
+            time.sleep(IDLE_SECONDS)
+            used, lasted = processor_seconds(process.pid) - before, time.monotonic() - started
+            figures = (shown - launched, peak_resident_mb(process.pid), 100 * used / lasted)
+            if screenshot:
+                save_screen(display, screenshot)
+        finally:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        complaints = [line for line in output.read_text(errors="replace").splitlines() if FIRST_FRAME not in line]
+        if complaints:
+            raise Failure(f"{program.name} said: {complaints[0]}")
+        return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("bin", type=Path, help="the folder of vantor and bare-window, such as build/release/bin")
+    parser.add_argument("--against", type=Path, help="a second folder of vantor, measured in the same run")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--size", default="540x960")
+    parser.add_argument("--state", choices=["first", "turn", "popup"], default="first")
+    parser.add_argument("--screenshots", type=Path, help="a folder for what the screen showed at each measurement")
+    parser.add_argument("--verbose", action="store_true", help="print every launch's figures")
+    arguments = parser.parse_args()
+
+    programs = {"bare window": arguments.bin / "bare-window", "vantor": arguments.bin / "vantor"}
+    if arguments.against:
+        programs["vantor (" + str(arguments.against) + ")"] = arguments.against / "vantor"
+    if arguments.screenshots:
+        arguments.screenshots.mkdir(parents=True, exist_ok=True)
+    server, display = start_server()
+    results = {name: [] for name in programs}
+    try:
+        for run in range(arguments.runs):
+            for name, program in programs.items():
+                slug = "bare" if name == "bare window" else program.parent.parent.name
+                screenshot = arguments.screenshots / f"{slug}-{arguments.state}-{run + 1}.png" if arguments.screenshots else None
+                figures = measure(program, ["--size", arguments.size], display, arguments.state, screenshot)
+                results[name].append(figures)
+                if arguments.verbose:
+                    print(f"{name}, run {run + 1}: {figures[0]:.3f} s, {figures[1]:.0f} MB, {figures[2]:.0f} %", flush=True)
+    except Failure as failure:
+        sys.exit(f"side_by_side: {failure}")
+    finally:
+        server.terminate()
+        server.wait()
+
+    medians = {name: [statistics.median(figure) for figure in zip(*runs)] for name, runs in results.items()}
+    base = medians["bare window"]
+    print(f"{arguments.size}, {arguments.state} screen, median of {arguments.runs} launches:")
+    print(f"| | first painted frame | peak resident memory | processor while idle |")
+    for name, (first, memory, idle) in medians.items():
+        print(
+            f"| {name} | {first:.2f} s ({first / base[0]:.1f}×) | {memory:.0f} MB ({memory / base[1]:.2f}×) "
+            f"| {idle:.0f} % ({idle / base[2]:.1f}×) |"
+        )
+
+
+if __name__ == "__main__":
+    main()
