@@ -26,6 +26,10 @@ PAGE_LIMIT = 2048
 GUTTER = 8  # Pixels between sprites: still a whole texel at the third mip level.
 GRID = 4  # Sprites start on this grid, so that they are as sharp at half size as at full size.
 MIPMAP_SCALE = 0.7  # A page with fewer pixels to a unit than this is never drawn much smaller than it is.
+# Sprites of one pixel to a unit go on pages of their own, which a window of half the full size loads from half size:
+# a soft picture (fewer pixels) on the same page would keep the whole page at full size, and one with more is drawn
+# larger than it is.
+WHOLE_GROUPS = {"splash"}  # The splash draws from one page, so that its first frame waits for one file alone.
 
 PLACEHOLDER = re.compile(r"\{(\w+(?:\.\w+)?)\}")
 REFERENCE = re.compile(r'(?:href="|url\()#([\w-]+)')
@@ -55,6 +59,10 @@ class Sprite:
         return tuple(-(-side // GRID) * GRID + GUTTER for side in self.pixels)
 
     @property
+    def is_sharp(self):
+        return self.pixels == tuple(round(side) for side in self.size)
+
+    @property
     def cache_name(self):
         return hashlib.sha256(f"{self.pixels}{self.svg}".encode()).hexdigest()[:24] + ".png"
 
@@ -64,6 +72,11 @@ class Page:
     file: str
     size: tuple[int, int]
     sprites: list[Sprite] = field(default_factory=list)
+
+    @property
+    def texels_per_unit(self):
+        """The least detail of any of its sprites, which says how small a window may draw the page from a mipmap."""
+        return min(pixels / size for sprite in self.sprites for pixels, size in zip(sprite.pixels, sprite.size))
 
     @property
     def mipmapped(self):
@@ -185,9 +198,9 @@ def fill_page(sprites, width):
     return positions, tuple(-(-side // GUTTER) * GUTTER for side in (right, max(skyline)))
 
 
-def pack(group, sprites):
-    """Lays a group's sprites out on as few and as small pages as it finds."""
-    pages = []
+def pack(group, sprites, pages):
+    """Lays a group's sprites out on as few and as small pages as it finds, after the group's `pages`."""
+    pages = list(pages)
     waiting = sorted(sprites, key=lambda sprite: (-sprite.cell[1], -sprite.cell[0], sprite.key))
     while waiting:
         layouts = (fill_page(waiting, width) for width in range(PAGE_LIMIT, 0, -128))
@@ -208,7 +221,11 @@ def paginate(sprites, groups):
     for sprite in sprites:
         matches = (group for group, patterns in groups.items() if any(fnmatchcase(sprite.key, p) for p in patterns))
         members.setdefault(next(matches, sprite.key.split("/")[0]), []).append(sprite)
-    return [page for group, listed in members.items() for page in pack(group, listed)]
+    pages = []
+    for group, listed in members.items():
+        sharp = [sprite for sprite in listed if sprite.is_sharp and group not in WHOLE_GROUPS]
+        pages += pack(group, [sprite for sprite in listed if sprite not in sharp], pack(group, sharp, []))
+    return pages
 
 
 def draw(sprite, cache, target):
@@ -256,7 +273,13 @@ def describe(pages):
                 sprites[sprite.key]["opaque"] = True
     return {
         "pages": [
-            {"file": page.file, "width": page.size[0], "height": page.size[1], "mipmapped": page.mipmapped}
+            {
+                "file": page.file,
+                "width": page.size[0],
+                "height": page.size[1],
+                "mipmapped": page.mipmapped,
+                "texelsPerUnit": page.texels_per_unit,
+            }
             for page in pages
         ],
         "sprites": dict(sorted(sprites.items())),

@@ -156,6 +156,10 @@ Picture GameDriver::Capture() {
     return window->Capture();
 }
 
+std::int64_t GameDriver::PeakTextureBytes() const {
+    return window ? window->Textures().PeakBytes() : 0;
+}
+
 std::chrono::system_clock::time_point GameDriver::EndRuntime() {
     const auto date = Time::Now();
     loop.reset();

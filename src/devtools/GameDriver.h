@@ -75,6 +75,8 @@ public:
 
     /// Draws the game as it is now.
     Picture Capture();
+    /// The most that the textures have taken at once in the graphics context of the window or of the pictures.
+    std::int64_t PeakTextureBytes() const;
     void Screenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
 private:

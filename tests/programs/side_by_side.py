@@ -131,7 +131,8 @@ def save_screen(display, file):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
     header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    file.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+    body = chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    file.write_bytes(b"\x89PNG\r\n\x1a\n" + body)
 
 
 def measure(program, arguments, display, state, screenshot):
@@ -201,11 +202,14 @@ def main():
         for run in range(arguments.runs):
             for name, program in programs.items():
                 slug = "bare" if name == "bare window" else program.parent.parent.name
-                screenshot = arguments.screenshots / f"{slug}-{arguments.state}-{run + 1}.png" if arguments.screenshots else None
+                screenshot = None
+                if arguments.screenshots:
+                    screenshot = arguments.screenshots / f"{slug}-{arguments.state}-{run + 1}.png"
                 figures = measure(program, ["--size", arguments.size], display, arguments.state, screenshot)
                 results[name].append(figures)
                 if arguments.verbose:
-                    print(f"{name}, run {run + 1}: {figures[0]:.3f} s, {figures[1]:.0f} MB, {figures[2]:.0f} %", flush=True)
+                    first, memory, idle = figures
+                    print(f"{name}, run {run + 1}: {first:.3f} s, {memory:.0f} MB, {idle:.0f} %", flush=True)
     except Failure as failure:
         sys.exit(f"side_by_side: {failure}")
     finally:
@@ -215,7 +219,7 @@ def main():
     medians = {name: [statistics.median(figure) for figure in zip(*runs)] for name, runs in results.items()}
     base = medians["bare window"]
     print(f"{arguments.size}, {arguments.state} screen, median of {arguments.runs} launches:")
-    print(f"| | first painted frame | peak resident memory | processor while idle |")
+    print("| | first painted frame | peak resident memory | processor while idle |")
     for name, (first, memory, idle) in medians.items():
         print(
             f"| {name} | {first:.2f} s ({first / base[0]:.1f}×) | {memory:.0f} MB ({memory / base[1]:.2f}×) "

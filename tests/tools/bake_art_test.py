@@ -60,6 +60,22 @@ class BakeArtTest(unittest.TestCase):
         self.assertIn("(6 drawn anew)", self.bake().stdout)
         self.assertNotEqual((self.out / "cards-0.png").read_bytes(), before)
 
+    def test_sharp_sprites_leave_the_soft_ones_a_page_of_their_own(self):
+        self.write_svg("kit/icon", 'width="16" height="16"')
+        self.write_svg("kit/avatar", 'width="16" height="16" data-scale="1.5"')  # Drawn larger than it is.
+        self.write_svg("splash/logo", 'width="16" height="16"')
+        self.write_svg("splash/background", 'width="40" height="40" data-scale="0.5"')
+        self.assertEqual(self.bake().returncode, 0)
+        atlas = json.loads((self.out / "atlas.json").read_text())
+        pages = {page["file"]: page["texelsPerUnit"] for page in atlas["pages"]}
+        files = {key: atlas["pages"][sprite["page"]]["file"] for key, sprite in atlas["sprites"].items()}
+        self.assertEqual(
+            [files[key] for key in ("kit/icon", "kit/panel", "kit/avatar")], ["kit-0.png", "kit-1.png", "kit-1.png"]
+        )
+        self.assertEqual((pages["kit-0.png"], pages["kit-1.png"], pages["cards-0.png"]), (1, 0.5, 1))
+        self.assertEqual(pages["splash-0.png"], 0.5)
+        self.assertNotIn("splash-1.png", pages)
+
     def test_a_faulty_source_is_named(self):
         for attributes, body, message in [
             ('width="8" height="8"', '<use href="#absent"/>', "'absent' is not defined"),

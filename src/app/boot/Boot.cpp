@@ -13,8 +13,9 @@ void PrefetchFirstArt() {
 
 // One sprite names each atlas page. A page is in memory twice while it loads, so the largest go first.
 void PreloadTableArt(Window& window) {
-    for (const char* key : {"card/back", "kit/panel"}) Sprite::Find(key).Page()->Prefetch();
-    for (const char* key : {"card/back", "kit/panel", "scene/background", "guide/hand", "card/Black_Punch"}) {
+    for (const char* key : {"card/back", "kit/shadow"}) window.Prefetch(*Sprite::Find(key).Page());
+    for (const char* key : {"card/back", "kit/shadow", "kit/panel", "scene/background", "guide/spotlight", "guide/hand",
+                            "card/Black_Punch"}) {
         window.Preload(*Sprite::Find(key).Page());
     }
 }

@@ -92,7 +92,8 @@ public:
                 {"overdraw", Rounded(idleOverdraw / idleFrames)},
                 {"save_ms_p99", Rounded(timings.at(EZone::Save).Percentile<std::milli>(99))},
                 {"decision_us_p99", Rounded(timings.at(EZone::Decision).Percentile<std::micro>(99))},
-                {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())}};
+                {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())},
+                {"texture_mb", Rounded(static_cast<double>(game.PeakTextureBytes()) / (1 << 20))}};
     }
 
 private:

@@ -148,6 +148,11 @@ Window::Window(const WindowOptions& options)
       window(CreateWindow(options), SDL_DestroyWindow),
       context(CreateContext(window.get()), SDL_GL_DeleteContext),
       drawList(renderer.TexturesPerBatch()) {
+    // Pictures keep no more detail than this size shows. A window made larger later draws them a little softer.
+    glm::ivec2 pixels{};
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    const Vec2 screen(ScreenWidthFor(Size()), Screen::Height);
+    renderer.SetPixelsPerUnit(static_cast<float>(Letterbox(screen, pixels).height) / Screen::Height);
     SDL_StopTextInput();
     if (!options.offscreen) SetIcon(window.get());
 }

@@ -39,6 +39,10 @@ public:
     void PumpEvents();
     /// See `Renderer::Preload`.
     void Preload(const Texture& texture) { renderer.Preload(texture); }
+    /// Starts decoding a texture's file at the size that this window needs of it.
+    void Prefetch(const Texture& texture) const { renderer.Prefetch(texture); }
+    /// What the textures take in the graphics context, and the most that they have taken at once.
+    const TextureCache& Textures() const { return renderer.Textures(); }
     /// Draws the canvases and shows them, unless the window is hidden.
     void Present();
     /// Draws the canvases into a picture of the window's size.

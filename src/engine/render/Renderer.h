@@ -41,6 +41,10 @@ public:
     int TexturesPerBatch() const;
     /// Has the coming frames load a texture's file little by little, so that its first draw causes no hitch.
     void Preload(const Texture& texture) { textures.Preload(texture); }
+    /// See `TextureCache`.
+    void Prefetch(const Texture& texture) const { textures.Prefetch(texture); }
+    void SetPixelsPerUnit(float pixels) { textures.SetPixelsPerUnit(pixels); }
+    const TextureCache& Textures() const { return textures; }
     /// Draws a logical screen of size `screen`, letterboxed, on the bound surface.
     void Render(const DrawList& list, Vec2 screen, glm::ivec2 surface);
     /// Like `Render`, but into a picture.

@@ -39,7 +39,8 @@ struct Atlas {
     void Read(const nlohmann::json& index, const std::filesystem::path& folder) {
         for (const auto& page : index.at("pages")) {
             pages.emplace_back(page.at("width").get<int>(), page.at("height").get<int>(),
-                               folder / page.at("file").get<std::string>(), page.at("mipmapped").get<bool>());
+                               folder / page.at("file").get<std::string>(), page.at("mipmapped").get<bool>(),
+                               page.value("texelsPerUnit", 0.F));
         }
         for (const auto& [key, sprite] : index.at("sprites").get_ref<const nlohmann::json::object_t&>()) {
             const auto& page = pages.at(sprite.at("page").get<std::size_t>());

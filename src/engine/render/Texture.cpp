@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -61,7 +62,8 @@ Mipmap Halved(const Mipmap& large) {
     return {size, pixels};
 }
 
-std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap) {
+std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap,
+                               int firstMipmap) {
     const std::shared_ptr<SDL_Surface> surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
     if (!surface) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
@@ -70,7 +72,11 @@ std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int
         throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
     }
     std::vector<Mipmap> mipmaps{{{width, height}, {surface, static_cast<const std::uint8_t*>(surface->pixels)}}};
-    while (std::ssize(mipmaps) <= smallestMipmap) mipmaps.push_back(Halved(mipmaps.back()));
+    for (int level = 1; level <= smallestMipmap; ++level) {
+        mipmaps.push_back(Halved(mipmaps.back()));
+        // A mipmap that is never drawn from goes as soon as the next is made from it.
+        if (level <= firstMipmap) mipmaps.erase(mipmaps.begin());
+    }
     return mipmaps;
 }
 
@@ -83,11 +89,12 @@ Texture::Texture(int width, int height, Format format)
       smallestMipmap(format == Format::Rgba ? SmallestMipmapOf(width, height) : 0),
       pixels(static_cast<std::size_t>(width) * height * BytesPerPixel(format)) {}
 
-Texture::Texture(int width, int height, std::filesystem::path file, bool mipmapped)
+Texture::Texture(int width, int height, std::filesystem::path file, bool mipmapped, float texelsPerUnit)
     : width(width),
       height(height),
       format(Format::Rgba),
       smallestMipmap(mipmapped ? SmallestMipmapOf(width, height) : 0),
+      texelsPerUnit(texelsPerUnit),
       file(std::move(file)) {}
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const char> bytes) {
@@ -130,9 +137,18 @@ void Texture::Write(PixelRect area, const std::uint8_t* source, int pitch) {
     dirtyBottom = std::max(dirtyBottom, area.y + area.height);
 }
 
-void Texture::Prefetch() const {
+int Texture::LargestMipmapNeeded(float pixelsPerUnit) const {
+    if (file.empty() || texelsPerUnit <= 0 || pixelsPerUnit <= 0) return 0;
+    // A little slack, so that a picture baked for exactly this size keeps its level.
+    constexpr float Slack = 1.001F;
+    const int halvings = static_cast<int>(std::floor(std::log2(texelsPerUnit * Slack / pixelsPerUnit)));
+    return std::clamp(halvings, 0, smallestMipmap);
+}
+
+void Texture::Prefetch(int firstMipmap) const {
     if (!file.empty() && !decoding.valid()) {
-        decoding = std::async(std::launch::async, DecodeFile, file, width, height, smallestMipmap);
+        decodedFrom = firstMipmap;
+        decoding = std::async(std::launch::async, DecodeFile, file, width, height, smallestMipmap, firstMipmap);
     }
 }
 
@@ -140,8 +156,14 @@ bool Texture::IsDecoded() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<Mipmap> Texture::TakeFilePixels() const {
-    return decoding.valid() ? decoding.get() : DecodeFile(file, width, height, smallestMipmap);
+std::vector<Mipmap> Texture::TakeFilePixels(int firstMipmap) const {
+    if (!decoding.valid() || decodedFrom > firstMipmap) {
+        if (decoding.valid()) decoding.get();  // Decoded for a smaller window; the error, if any, comes again.
+        return DecodeFile(file, width, height, smallestMipmap, firstMipmap);
+    }
+    auto mipmaps = decoding.get();
+    mipmaps.erase(mipmaps.begin(), mipmaps.begin() + (firstMipmap - decodedFrom));
+    return mipmaps;
 }
 
 }  // namespace Engine

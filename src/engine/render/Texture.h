@@ -37,8 +37,9 @@ public:
     /// A transparent picture, to be filled by `Write`.
     Texture(int width, int height, Format format);
     /// The picture of that size in an image file, which is not read until it is prefetched or drawn.
-    /// One that is never drawn much smaller than it is needs no mipmaps.
-    Texture(int width, int height, std::filesystem::path file, bool mipmapped = true);
+    /// One that is never drawn much smaller than it is needs no mipmaps. `texelsPerUnit` is the least that any part
+    /// of it has to a unit of the logical screen; 0 when not known, and then it is always drawn from its full size.
+    Texture(int width, int height, std::filesystem::path file, bool mipmapped = true, float texelsPerUnit = 0);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -57,8 +58,12 @@ public:
     void Write(PixelRect area, const std::uint8_t* source, int pitch);
     /// Every pixel of a texture that has no file.
     std::span<const std::uint8_t> Pixels() const { return pixels; }
-    /// Starts decoding the file on another thread, so that the first draw need not wait for it.
-    void Prefetch() const;
+    /// The first mipmap that still has a texel for each pixel where a unit of the screen covers `pixelsPerUnit`
+    /// pixels: the larger ones would never be seen. 0 for a texture that has no file.
+    int LargestMipmapNeeded(float pixelsPerUnit) const;
+    /// Starts decoding the file on another thread, so that the first draw need not wait for it. The mipmaps larger
+    /// than `firstMipmap` are not kept.
+    void Prefetch(int firstMipmap = 0) const;
     /// Whether that has finished, and the pixels wait to be drawn.
     bool IsDecoded() const;
     /// Has the renderer free its copy, and make another if the texture is drawn again.
@@ -67,17 +72,21 @@ public:
 private:
     friend class TextureCache;
 
-    /// Hands over the file's pixels and keeps no copy. Throws, naming the file, when it cannot be decoded.
-    std::vector<Mipmap> TakeFilePixels() const;
+    /// Hands over the file's pixels from `firstMipmap` on, and keeps no copy. Throws, naming the file, when it cannot
+    /// be decoded.
+    std::vector<Mipmap> TakeFilePixels(int firstMipmap) const;
 
     int width;
     int height;
     Format format;
     /// How many halvings of the picture are drawn from.
     int smallestMipmap;
+    float texelsPerUnit = 0;
     std::vector<std::uint8_t> pixels;
     std::filesystem::path file;
     mutable std::future<std::vector<Mipmap>> decoding;
+    /// The first mipmap that `decoding` keeps.
+    mutable int decodedFrom = 0;
     /// The rows written since the last upload.
     mutable int dirtyTop = 0;
     mutable int dirtyBottom = 0;

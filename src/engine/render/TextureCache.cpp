@@ -40,10 +40,11 @@ void TextureCache::Bind(int unit, const Texture& texture) {
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(copies, [](const auto& entry) {
+    std::erase_if(copies, [this](const auto& entry) {
         const bool gone = entry.second.original.expired();
         if (gone) {
             glDeleteTextures(1, &entry.second.name);
+            Count(-entry.second.bytes);
         }
         return gone;
     });
@@ -52,8 +53,8 @@ void TextureCache::Sweep() {
 void TextureCache::ContinuePreloading() {
     if (preloads.empty()) return;
     const Texture& texture = *preloads.front();
-    if (!copies.contains(&texture) && !texture.IsDecoded()) return texture.Prefetch();
-    if (preloads.size() > 1 && !copies.contains(preloads[1])) preloads[1]->Prefetch();
+    if (!copies.contains(&texture) && !texture.IsDecoded()) return Prefetch(texture);
+    if (preloads.size() > 1 && !copies.contains(preloads[1])) Prefetch(*preloads[1]);
 
     Copy& copy = Open(texture);
     UploadMissing(copy, PreloadedPixelsPerFrame);
@@ -68,24 +69,32 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
     if (!isNew) return copy;
 
     copy.original = texture.lifetime;
-    SetSampling(texture);
+    const int firstMipmap = texture.LargestMipmapNeeded(pixelsPerUnit);
+    SetSampling(texture, texture.smallestMipmap - firstMipmap);
     try {
-        if (!texture.file.empty()) copy.missing = texture.TakeFilePixels();
+        if (!texture.file.empty()) copy.missing = texture.TakeFilePixels(firstMipmap);
     } catch (const std::exception& error) {
         Debug::LogError(error.what());
         constexpr std::uint32_t Transparent = 0;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &Transparent);
         return copy;
     }
-    glTexStorage2D(GL_TEXTURE_2D, texture.smallestMipmap + 1, IsRgba(texture) ? GL_RGBA8 : GL_R8, texture.width,
-                   texture.height);
+    // Texture coordinates run over the whole picture at every size, so a copy that starts from a smaller mipmap is
+    // drawn just as the whole one would be.
+    const int levels = texture.smallestMipmap - firstMipmap + 1;
+    const glm::ivec2 size = glm::ivec2(texture.width, texture.height) / (1 << firstMipmap);
+    glTexStorage2D(GL_TEXTURE_2D, levels, IsRgba(texture) ? GL_RGBA8 : GL_R8, size.x, size.y);
+    for (int level = 0; level < levels; ++level) {
+        copy.bytes += std::int64_t{size.x >> level} * (size.y >> level) * (IsRgba(texture) ? 4 : 1);
+    }
+    Count(copy.bytes);
     if (texture.file.empty()) UploadRows(texture, 0, texture.height);
     return copy;
 }
 
-void TextureCache::SetSampling(const Texture& texture) const {
+void TextureCache::SetSampling(const Texture& texture, int smallestMipmap) const {
     const GLint mipmapFilter = blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.smallestMipmap > 0 ? mipmapFilter : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smallestMipmap > 0 ? mipmapFilter : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (IsRgba(texture)) return;
@@ -112,6 +121,11 @@ void TextureCache::UploadMissing(Copy& copy, int mostPixels) {
         copy.missing.pop_back();
         copy.rowsCopied = 0;
     }
+}
+
+void TextureCache::Count(std::int64_t change) {
+    bytes += change;
+    peakBytes = std::max(peakBytes, bytes);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -137,6 +138,47 @@ TEST_P(RendererTest, APreloadedFileIsWholeAtEveryMipmapWheneverItIsFirstDrawn) {
         EXPECT_THAT(shrunk.At(50, 10), IsColour(100, 0, 0));
         EXPECT_THAT(shrunk.At(50, 90), IsColour(0, 0, 100));
         EXPECT_THAT(Draw({Side, Side}).At(1, Side - 1), IsColour(0, 0, 200));
+    }
+}
+
+TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
+    constexpr int Side = 64;
+    const TemporaryFolder folder;
+    Picture halves{Side, Side};
+    for (int i = 0; i < Side * Side; ++i) {
+        halves.pixels.push_back(i % Side < Side / 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                    : std::array<std::uint8_t, 4>{0, 0, 255, 255});
+    }
+    halves.SavePng(folder.path / "halves.png");
+
+    struct Case {
+        float texelsPerUnit;
+        float pixelsPerUnit;
+        int firstMipmap;
+    };
+    bool decodedWhole = false;
+    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap] : {Case{4, 1, 2}, Case{4, 4, 0}, Case{4, 2.1F, 0},
+                                                                   Case{4, 0.25F, 3}, Case{0.84F, 0.5F, 0},
+                                                                   Case{2, 1, 1}, Case{0, 1, 0}, Case{4, 1, 2}}) {
+        SCOPED_TRACE(testing::Message() << texelsPerUnit << " texels and " << pixelsPerUnit << " pixels to a unit");
+        Renderer scaled(GetParam());
+        scaled.SetPixelsPerUnit(pixelsPerUnit);
+        const Texture texture(Side, Side, folder.path / "halves.png", true, texelsPerUnit);
+        // Decoded for any screen, or for this one.
+        if (std::exchange(decodedWhole, !decodedWhole)) {
+            texture.Prefetch();
+        } else {
+            scaled.Prefetch(texture);
+        }
+        list.Clear();
+        list.AddQuad(&texture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+
+        const auto picture = scaled.Capture(list, {100, 100}, {100, 100});
+        EXPECT_THAT(picture.At(10, 50), IsColour(255, 0, 0));
+        EXPECT_THAT(picture.At(90, 50), IsColour(0, 0, 255));
+        std::int64_t bytes = 0;
+        for (int level = firstMipmap; level <= 3; ++level) bytes += 4 * (Side >> level) * (Side >> level);
+        EXPECT_EQ(scaled.Textures().Bytes(), bytes);
     }
 }
 
