@@ -19,8 +19,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// Pixels to a unit of the logical screen, on the surface drawn to: no texture keeps mipmaps larger than that needs.
-    /// It applies to the copies made from then on.
+    /// Pixels to a unit of the logical screen, on the surface drawn to: no texture keeps mipmaps larger than that
+    /// needs. It applies to the copies made from then on.
     void SetPixelsPerUnit(float pixels) { pixelsPerUnit = pixels; }
     /// What the copies take, all mipmaps counted.
     std::int64_t Bytes() const { return bytes; }

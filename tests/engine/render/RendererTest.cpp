@@ -157,9 +157,9 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
         int firstMipmap;
     };
     bool decodedWhole = false;
-    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap] : {Case{4, 1, 2}, Case{4, 4, 0}, Case{4, 2.1F, 0},
-                                                                   Case{4, 0.25F, 3}, Case{0.84F, 0.5F, 0},
-                                                                   Case{2, 1, 1}, Case{0, 1, 0}, Case{4, 1, 2}}) {
+    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap] :
+         {Case{4, 1, 2}, Case{4, 4, 0}, Case{4, 2.1F, 0}, Case{4, 0.25F, 3}, Case{0.84F, 0.5F, 0}, Case{2, 1, 1},
+          Case{0, 1, 0}, Case{4, 1, 2}}) {
         SCOPED_TRACE(testing::Message() << texelsPerUnit << " texels and " << pixelsPerUnit << " pixels to a unit");
         Renderer scaled(GetParam());
         scaled.SetPixelsPerUnit(pixelsPerUnit);
