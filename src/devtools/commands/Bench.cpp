@@ -12,6 +12,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
+#include "engine/render/Damage.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -121,11 +122,28 @@ private:
         drawList.Clear();
         DrawCanvases(drawList);
         mostDrawCalls = std::max(mostDrawCalls, drawList.Batches().size());
-        if (!waiting) return;
         // A measure of the bench's own, which the frame is not charged for.
         const nanoseconds started = ProcessMeters::ThreadTime();
-        idleOverdraw += drawList.Overdraw(Screen::Size());
+        const double drawn = PixelsDrawn();
+        if (waiting) idleOverdraw += drawn;
         timings.at(EZone::Frame).Discount(ProcessMeters::ThreadTime() - started);
+    }
+
+    /// What a window's renderer draws of this frame, in units of the whole screen: where the frame differs from the
+    /// last one, the area cleared and every shape's pixels inside it; and then, if anything was drawn, the whole
+    /// frame copied to the window. At one pixel to a unit.
+    double PixelsDrawn() {
+        const Vec2 screen = Screen::Size();
+        std::array<Rect, Damage::MostAreas> areas{};
+        std::size_t count = 0;
+        double cleared = 0;
+        for (const auto& [min, max] : damage.Find(drawList, screen, glm::ivec2(screen))) {
+            areas.at(count++) = Rect{Vec2(min), Vec2(max)};
+            cleared += Damage::Area{min, max}.Pixels() / (static_cast<double>(screen.x) * screen.y);
+        }
+        if (count == 0) return 0;
+        constexpr double Copy = 1;
+        return cleared + drawList.Overdraw(screen, std::span(areas).first(count)) + Copy;
     }
 
     GameDriver& game;
@@ -136,6 +154,7 @@ private:
                                      {EZone::Save, Timings(WallTime)},
                                      {EZone::Decision, Timings(ProcessMeters::ThreadTime)}};
     DrawList drawList;
+    Damage damage;
     std::size_t mostDrawCalls = 0;
     bool waiting = false;
     std::int64_t allocationsBefore = 0;

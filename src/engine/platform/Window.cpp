@@ -181,8 +181,8 @@ void Window::Present() {
     const ProfiledZone zone(EZone::Present);
     glm::ivec2 pixels{};
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
-    renderer.Render(Collect(), Screen::Size(), pixels);
-    SDL_GL_SwapWindow(window.get());
+    // Where nothing moved, the window keeps showing the last frame.
+    if (renderer.Present(Collect(), Screen::Size(), pixels)) SDL_GL_SwapWindow(window.get());
     if (!std::exchange(hasPresented, true)) LogFirstFrame();
 }
 
@@ -191,7 +191,7 @@ Picture Window::Capture() {
 }
 
 // SDL reports the first finger as the mouse, so touch needs no cases of its own.
-void Window::Handle(const SDL_Event& event) const {
+void Window::Handle(const SDL_Event& event) {
     auto& input = Input::Current();
     switch (event.type) {
         case SDL_QUIT: Runtime::Current().Quit(); break;
@@ -218,6 +218,12 @@ void Window::Handle(const SDL_Event& event) const {
             input.FeedKeystroke({.text = event.text.text});
             break;
         case SDL_TEXTEDITING: input.FeedComposition(event.edit.text); break;
+        case SDL_WINDOWEVENT:
+            // What was on screen may be gone, and the next frame may draw nothing new.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                renderer.RedrawAll();
+            }
+            break;
         default: break;
     }
 }

@@ -65,6 +65,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    shapes.clear();
     clips.clear();
 }
 
@@ -89,6 +90,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
         indices.push_back(first + index);
     }
     batches.back().indexCount += triangles.size();
+    EndShape();
 }
 
 void DrawList::AddGlyph(const Texture* page, const Quad& corners, const Rect& uv, Color color,
@@ -108,15 +110,24 @@ void DrawList::AddGlyph(const Texture* page, const Quad& corners, const Rect& uv
 }
 
 double DrawList::Overdraw(Vec2 screen) const {
-    const Rect whole{{0, 0}, screen};
+    const std::array whole{Rect{{0, 0}, screen}};
+    return Overdraw(screen, whole);
+}
+
+double DrawList::Overdraw(Vec2 screen, std::span<const Rect> areas) const {
+    const auto intersect = [](const Rect& a, const Rect& b) {
+        return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    };
     double drawn = 0;
-    for (const auto& batch : batches) {
-        const Rect area =
-            batch.clip ? Rect{glm::max(batch.clip->min, whole.min), glm::min(batch.clip->max, whole.max)} : whole;
-        if (area.Width() <= 0 || area.Height() <= 0) continue;
-        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-            const auto corner = [&](std::uint32_t k) { return vertices[indices[i + k]].position; };
-            drawn += AreaInside({corner(0), corner(1), corner(2)}, area);
+    for (const Rect& drawnArea : areas) {
+        const Rect inScreen = intersect(drawnArea, {{0, 0}, screen});
+        for (const auto& batch : batches) {
+            const Rect area = batch.clip ? intersect(*batch.clip, inScreen) : inScreen;
+            if (area.Width() <= 0 || area.Height() <= 0) continue;
+            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+                const auto corner = [&](std::uint32_t k) { return vertices[indices[i + k]].position; };
+                drawn += AreaInside({corner(0), corner(1), corner(2)}, area);
+            }
         }
     }
     return drawn / (static_cast<double>(screen.x) * screen.y);
@@ -180,6 +191,24 @@ void DrawList::AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vert
         indices.push_back(first + index);
     }
     batches.back().indexCount += QuadTriangles.size();
+    EndShape();
+}
+
+void DrawList::EndShape() {
+    const std::uint32_t firstVertex = shapes.empty() ? 0 : shapes.back().firstVertex + shapes.back().vertexCount;
+    const std::uint32_t firstIndex = shapes.empty() ? 0 : shapes.back().firstIndex + shapes.back().indexCount;
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (auto vertex = firstVertex; vertex < vertices.size(); ++vertex) {
+        bounds = {glm::min(bounds.min, vertices[vertex].position), glm::max(bounds.max, vertices[vertex].position)};
+    }
+    auto& batch = batches.back();
+    batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+    shapes.push_back({.batch = static_cast<std::uint32_t>(batches.size() - 1),
+                      .firstVertex = firstVertex,
+                      .vertexCount = static_cast<std::uint32_t>(vertices.size() - firstVertex),
+                      .firstIndex = firstIndex,
+                      .indexCount = static_cast<std::uint32_t>(indices.size() - firstIndex),
+                      .bounds = bounds});
 }
 
 }  // namespace Engine

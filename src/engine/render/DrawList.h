@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -64,6 +65,19 @@ public:
         std::optional<Rect> clip;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// Of every shape in the batch, before the clip.
+        Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    };
+
+    /// What one call that adds to the list gave: the same shape in two lists draws the same pixels.
+    struct Shape {
+        std::uint32_t batch = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        /// Before the clip.
+        Rect bounds;
     };
 
     explicit DrawList(int texturesPerBatch = MaxBatchTextures) : texturesPerBatch(texturesPerBatch) {}
@@ -86,21 +100,27 @@ public:
     std::span<const PackedVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
+    std::span<const Shape> Shapes() const { return shapes; }
 
     /// How many pixels of `screen` the list draws, each counted as often as it is drawn over, in units of the whole
     /// screen: 1 is the screen drawn once. Each shape counts inside the screen and its batch's clip.
     double Overdraw(Vec2 screen) const;
+    /// The same, for the shapes as they are drawn inside each of `areas` in turn.
+    double Overdraw(Vec2 screen, std::span<const Rect> areas) const;
 
 private:
     bool IsClippedAway(const Quad& corners) const;
     /// Makes the last batch one that can draw `texture` under the current clip, and gives the texture's slot in it.
     std::uint8_t Bind(const Texture* texture);
     void AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vertex);
+    /// Records the vertices and indices added since the last shape as one more.
+    void EndShape();
 
     int texturesPerBatch;
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Shape> shapes;
     std::vector<Rect> clips;
     bool clipChanged = false;
 };

@@ -130,16 +130,25 @@ void DescribeVertices() {
     }
 }
 
-void Clip(const std::optional<Rect>& clip, Vec2 screen, PixelRect viewport) {
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
+void Scissor(const Damage::Area& area) {
+    glScissor(area.min.x, area.min.y, std::max(area.max.x - area.min.x, 0), std::max(area.max.y - area.min.y, 0));
+}
+
+/// Reads the bound surface into a picture.
+Picture ReadPixels(glm::ivec2 size) {
+    Picture picture{size.x, size.y};
+    picture.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    for (int row = 0; row < size.y; ++row) {
+        glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &picture.pixels[static_cast<std::size_t>(row) * size.x]);
     }
-    const Vec2 scale = Vec2(viewport.width, viewport.height) / screen;
-    const glm::ivec2 low = glm::round(glm::clamp(clip->min, Vec2(0), screen) * scale);
-    const glm::ivec2 high = glm::round(glm::clamp(clip->max, Vec2(0), screen) * scale);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x + low.x, viewport.y + low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    return picture;
+}
+
+GLint BoundFramebuffer(GLenum which) {
+    GLint name = 0;
+    glGetIntegerv(which, &name);
+    return name;
 }
 
 }  // namespace
@@ -182,6 +191,7 @@ Renderer::Renderer(ERasteriser rasteriser)
 }
 
 Renderer::~Renderer() {
+    KeepFrameOf({0, 0});
     glDeleteBuffers(buffers.size(), buffers.data());
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(imageProgram);
@@ -193,11 +203,42 @@ int Renderer::TexturesPerBatch() const {
 }
 
 void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
-    const auto viewport = Letterbox(screen, surface);
+    BeginFrame();
+    const std::array whole{Damage::Area{{0, 0}, surface}};
+    Draw(list, screen, surface, whole);
+}
+
+bool Renderer::Present(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
+    BeginFrame();
+    if (surface != keptSize) KeepFrameOf(surface);
+    const GLint target = BoundFramebuffer(GL_DRAW_FRAMEBUFFER_BINDING);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFrame);
+    const auto areas = damage.Find(list, screen, surface);
+    if (!areas.empty()) {
+        Draw(list, screen, surface, areas);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, surface.x, surface.y, 0, 0, surface.x, surface.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    return !areas.empty();
+}
+
+Picture Renderer::KeptFrame() const {
+    const GLint bound = BoundFramebuffer(GL_FRAMEBUFFER_BINDING);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFrame);
+    auto picture = ReadPixels(keptSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    return picture;
+}
+
+void Renderer::BeginFrame() {
     textures.Sweep();
     if (std::exchange(hasRendered, true)) textures.ContinuePreloading();  // Nothing holds up the first picture.
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Draw(const DrawList& list, Vec2 screen, glm::ivec2 surface, std::span<const Damage::Area> areas) {
+    const auto viewport = Letterbox(screen, surface);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     for (const GLuint program : {imageProgram, generalProgram}) {
         glUseProgram(program);
@@ -207,15 +248,44 @@ void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Indices())), list.Indices().data(),
                  GL_STREAM_DRAW);
 
-    for (const auto& batch : list.Batches()) {
-        const bool onePicture = batch.textureCount == 1 && batch.textures[0]->PixelFormat() == Texture::Format::Rgba;
-        glUseProgram(onePicture ? imageProgram : generalProgram);
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
-            textures.Bind(slot, *batch.textures[slot]);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& area : areas) {
+        Scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const auto& batch : list.Batches()) {
+            const auto drawn = Damage::PixelsOf(batch.bounds, batch.clip, screen, surface);
+            if (!Damage::Overlap(drawn, area)) continue;
+            const bool onePicture =
+                batch.textureCount == 1 && batch.textures[0]->PixelFormat() == Texture::Format::Rgba;
+            glUseProgram(onePicture ? imageProgram : generalProgram);
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                textures.Bind(slot, *batch.textures[slot]);
+            }
+            Scissor({glm::max(drawn.min, area.min), glm::min(drawn.max, area.max)});
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                           BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
         }
-        Clip(batch.clip, screen, viewport);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Renderer::KeepFrameOf(glm::ivec2 size) {
+    glDeleteFramebuffers(1, &keptFrame);
+    glDeleteRenderbuffers(1, &keptStorage);
+    keptFrame = keptStorage = 0;
+    keptSize = size;
+    damage.Forget();
+    if (size.x <= 0 || size.y <= 0) return;
+    const GLint bound = BoundFramebuffer(GL_FRAMEBUFFER_BINDING);
+    glGenRenderbuffers(1, &keptStorage);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptStorage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &keptFrame);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFrame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptStorage);
+    const bool usable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    if (!usable) {
+        throw std::runtime_error(fmt::format("The graphics driver cannot keep a frame of {}x{}", size.x, size.y));
     }
 }
 
@@ -233,11 +303,7 @@ Picture Renderer::Capture(const DrawList& list, Vec2 screen, glm::ivec2 size) {
     Picture picture{size.x, size.y};
     if (usable) {
         Render(list, screen, size);
-        picture.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
-        for (int row = 0; row < size.y; ++row) {
-            glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                         &picture.pixels[static_cast<std::size_t>(row) * size.x]);
-        }
+        picture = ReadPixels(size);
     }
     glDeleteFramebuffers(1, &target);
     glDeleteRenderbuffers(1, &storage);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -50,7 +51,21 @@ public:
     /// Like `Render`, but into a picture.
     Picture Capture(const DrawList& list, Vec2 screen, glm::ivec2 size);
 
+    /// Like `Render`, but keeps the frame, redraws only where the list differs from the last one given here, and
+    /// copies the frame to the bound surface. Does nothing, and gives false, where nothing differs.
+    bool Present(const DrawList& list, Vec2 screen, glm::ivec2 surface);
+    /// Has the next `Present` draw everything, as when the window's pixels were lost.
+    void RedrawAll() { damage.Forget(); }
+    /// What `Present` keeps.
+    Picture KeptFrame() const;
+
 private:
+    void BeginFrame();
+    /// Draws `list` inside each of `areas` of the bound surface, which are cleared first.
+    void Draw(const DrawList& list, Vec2 screen, glm::ivec2 surface, std::span<const Damage::Area> areas);
+    /// Frees the kept frame, and makes one of `size` unless that is zero.
+    void KeepFrameOf(glm::ivec2 size);
+
     bool software;
     bool hasRendered = false;
     TextureCache textures;
@@ -58,6 +73,10 @@ private:
     unsigned generalProgram;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
+    Damage damage;
+    glm::ivec2 keptSize{};
+    unsigned keptStorage = 0;
+    unsigned keptFrame = 0;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace Engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Pictures are decoded, and may be freed, on other threads.
+std::atomic<std::uint64_t> changes = 0;
 
 /// Smaller mipmaps would mix a sprite with its neighbours in the atlas.
 constexpr int SmallestMipmap = 3;
@@ -107,6 +111,14 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const char> bytes) {
     return texture;
 }
 
+Texture::~Texture() {
+    ++changes;
+}
+
+std::uint64_t Texture::Changes() {
+    return changes;
+}
+
 const Texture& Texture::White() {
     static const auto white = [] {
         auto texture = std::make_unique<Texture>(1, 1, Format::Rgba);
@@ -122,6 +134,7 @@ Rect Texture::UvOf(PixelRect area) const {
 }
 
 void Texture::Write(PixelRect area, const std::uint8_t* source, int pitch) {
+    ++changes;
     if (area.width <= 0 || area.height <= 0) {
         return;
     }

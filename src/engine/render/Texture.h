@@ -42,6 +42,11 @@ public:
     Texture(int width, int height, std::filesystem::path file, bool mipmapped = true, float texelsPerUnit = 0);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// Grows whenever a picture that has been drawn may look different: a write, or a texture gone, whose address
+    /// another may take.
+    static std::uint64_t Changes();
 
     /// Decodes the bytes of a PNG or JPEG file, on any thread. Throws when they are not a picture.
     static std::shared_ptr<Texture> Decode(std::span<const char> bytes);

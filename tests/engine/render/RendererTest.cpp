@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
@@ -66,6 +67,30 @@ TEST(DrawListTest, OverdrawCountsEachShapeInsideTheScreenAndItsClip) {
     }
 }
 
+TEST(DamageTest, IsWhereShapesMovedCameOrWentAndEverythingWhenAPictureChanged) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{200, 200};
+    Texture picture(1, 1, Texture::Format::Rgba);
+    const auto draw = [&](DrawList& list, float x) {
+        list.Clear();
+        list.AddQuad(&picture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        list.AddQuad(nullptr, Box(x, 10, x + 10, 20), WholeTexture, Red);
+    };
+    Damage damage;
+    DrawList list;
+    draw(list, 10);
+    EXPECT_THAT(damage.Find(list, Screen, Surface), ElementsAre(Damage::Area{{0, 0}, Surface})) << "the first frame";
+    EXPECT_THAT(damage.Find(list, Screen, Surface), testing::IsEmpty()) << "a still frame";
+    draw(list, 50);
+    EXPECT_THAT(damage.Find(list, Screen, Surface),
+                testing::UnorderedElementsAre(Damage::Area{{19, 19}, {41, 41}}, Damage::Area{{99, 19}, {121, 41}}))
+        << "the old and the new place of a moved box";
+    const std::array<std::uint8_t, 4> black{0, 0, 0, 255};
+    picture.Write({0, 0, 1, 1}, black.data(), 4);
+    EXPECT_THAT(damage.Find(list, Screen, Surface), ElementsAre(Damage::Area{{0, 0}, Surface})) << "a write";
+    EXPECT_THAT(damage.Find(list, Screen, {100, 100}), ElementsAre(Damage::Area{{0, 0}, {100, 100}})) << "a resize";
+}
+
 TEST(SpriteTest, AnUnknownKeyIsNamed) {
     EXPECT_THAT([] { Sprite::Find("kit/nothing"); }, testing::ThrowsMessage<std::exception>(HasSubstr("kit/nothing")));
 }
@@ -96,6 +121,77 @@ TEST_P(RendererTest, BlendsClipsAndLetterboxes) {
     EXPECT_THAT(picture.At(210, 90), IsColour(255, 0, 255));
     EXPECT_THAT(picture.At(190, 110), IsColour(127, 0, 128));
     EXPECT_THAT(picture.At(210, 110), IsColour(255, 0, 0));
+}
+
+TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{173, 151};  // Letterboxed, and not a whole number of pixels to a unit.
+    Texture picture(2, 2, Texture::Format::Rgba);
+    const auto paint = [&](std::uint8_t shade) {
+        const std::array<std::uint8_t, 16> pixels{shade, 0, 0,     255, 0,   shade, 0,   255,
+                                                  0,     0, shade, 255, 255, 255,   255, 255};
+        picture.Write({0, 0, 2, 2}, pixels.data(), 8);
+    };
+    paint(200);
+
+    struct Scene {
+        Vec2 box{20.3F, 30.7F};
+        Color tint = Blue.WithAlpha(0.5F);
+        bool extra = false;
+        bool triangle = true;
+        bool boxOnTop = false;
+    };
+    const auto build = [&](const Scene& scene) {
+        list.Clear();
+        list.AddQuad(&picture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        const auto box = [&] {
+            list.AddQuad(nullptr, Box(scene.box.x, scene.box.y, scene.box.x + 25, scene.box.y + 25), WholeTexture, Red);
+        };
+        if (!scene.boxOnTop) box();
+        if (scene.extra) list.AddQuad(&picture, Box(60, 5, 90, 40), WholeTexture, Color::White.WithAlpha(0.7F));
+        list.AddQuad(nullptr, Box(30, 40, 70, 80), WholeTexture, scene.tint);
+        if (scene.boxOnTop) box();
+        list.PushClip({{55.5F, 50}, {95, 95}});
+        if (scene.triangle) {
+            const std::array corners{Vertex{{40, 60}, {0, 0}, Red}, Vertex{{99, 99}, {1, 1}, Blue},
+                                     Vertex{{99, 40}, {1, 0}, Blue}};
+            const std::array<std::uint16_t, 3> triangles{0, 1, 2};
+            list.AddTriangles(nullptr, corners, triangles);
+        }
+        list.PopClip();
+    };
+
+    struct Step {
+        const char* name;
+        void (*change)(Scene&);
+        bool redrawn;
+    };
+    const std::vector<Step> steps{
+        {"the first frame", [](Scene&) {}, true},
+        {"nothing changed", [](Scene&) {}, false},
+        {"a box moved", [](Scene& scene) { scene.box += Vec2(33.4F, 2.1F); }, true},
+        {"a colour changed", [](Scene& scene) { scene.tint = Color{0, 1, 0, 0.8F}; }, true},
+        {"a shape came", [](Scene& scene) { scene.extra = true; }, true},
+        {"a clipped shape went", [](Scene& scene) { scene.triangle = false; }, true},
+        {"two shapes swapped places in the order", [](Scene& scene) { scene.boxOnTop = true; }, true},
+        {"the box moved under the others", [](Scene& scene) { scene.box = {40, 35}; }, true},
+    };
+    Scene scene;
+    const auto check = [&](const char* name, bool redrawn) {
+        build(scene);
+        EXPECT_EQ(renderer.Present(list, Screen, Surface), redrawn) << name;
+        const auto kept = renderer.KeptFrame();
+        const auto whole = renderer.Capture(list, Screen, Surface);
+        const auto differing = std::ranges::mismatch(kept.pixels, whole.pixels).in1 - kept.pixels.begin();
+        EXPECT_EQ(differing, std::ssize(kept.pixels)) << name << ": the first stale pixel is at ("
+                                                      << differing % Surface.x << ", " << differing / Surface.x << ")";
+    };
+    for (const auto& [name, change, redrawn] : steps) {
+        change(scene);
+        check(name, redrawn);
+    }
+    paint(90);
+    check("the picture under everything was written", true);
 }
 
 TEST_P(RendererTest, CutsFillAndOutlineFromADistanceFieldAndFollowsLaterWrites) {

@@ -1,0 +1,142 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+namespace {
+
+/// How far ahead a comparison looks for the shape it missed, as when a shape was inserted or removed.
+constexpr std::ptrdiff_t LookAhead = 8;
+
+static_assert(sizeof(DrawList::PackedVertex) == 28, "Vertices are compared byte for byte, so they have no padding");
+
+bool IsOnePicture(const DrawList::Batch& batch) {
+    return batch.textureCount == 1 && batch.textures[0]->PixelFormat() == Texture::Format::Rgba;
+}
+
+/// Whether two shapes draw the same pixels: the same vertices, triangles, texture, clip and shader.
+bool IsSame(const DrawList& listA, const DrawList::Shape& a, const DrawList& listB, const DrawList::Shape& b) {
+    if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || !(a.bounds == b.bounds)) return false;
+    const auto verticesA = listA.Vertices().subspan(a.firstVertex, a.vertexCount);
+    const auto verticesB = listB.Vertices().subspan(b.firstVertex, b.vertexCount);
+    if (std::memcmp(verticesA.data(), verticesB.data(), verticesA.size_bytes()) != 0) return false;
+    const auto indicesA = listA.Indices().subspan(a.firstIndex, a.indexCount);
+    const auto indicesB = listB.Indices().subspan(b.firstIndex, b.indexCount);
+    for (std::size_t i = 0; i < indicesA.size(); ++i) {
+        if (indicesA[i] - a.firstVertex != indicesB[i] - b.firstVertex) return false;
+    }
+    const auto& batchA = listA.Batches()[a.batch];
+    const auto& batchB = listB.Batches()[b.batch];
+    const auto slot = verticesA.front().slot;
+    return batchA.textures[slot] == batchB.textures[slot] && batchA.clip == batchB.clip &&
+           IsOnePicture(batchA) == IsOnePicture(batchB);
+}
+
+Damage::Area Union(const Damage::Area& a, const Damage::Area& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+}  // namespace
+
+std::span<const Damage::Area> Damage::Find(const DrawList& now, Vec2 newScreen, glm::ivec2 newSurface) {
+    areaCount = 0;
+    const std::uint64_t changes = Texture::Changes();
+    if (!known || newScreen != screen || newSurface != surface || changes != textureChanges) {
+        screen = newScreen;
+        surface = newSurface;
+        textureChanges = changes;
+        Add({{0, 0}, surface});
+    } else {
+        Compare(before, now);
+    }
+    known = true;
+    if (areaCount > 0) before = now;
+    return std::span(areas).first(areaCount);
+}
+
+Damage::Area Damage::PixelsOf(const Rect& bounds, const std::optional<Rect>& clip, Vec2 screen, glm::ivec2 surface) {
+    const PixelRect viewport = Letterbox(screen, surface);
+    const Vec2 scale = Vec2(viewport.width, viewport.height) / screen;
+    const glm::ivec2 origin(viewport.x, viewport.y);
+    const Vec2 low = glm::max(bounds.min, Vec2(0));
+    const Vec2 high = glm::min(bounds.max, screen);
+    if (low.x >= high.x || low.y >= high.y) return {};
+    // A pixel is drawn when its centre is covered; one more all round leaves room for the rasteriser's rounding.
+    Area area{origin + glm::ivec2(glm::floor(low * scale)) - 1, origin + glm::ivec2(glm::ceil(high * scale)) + 1};
+    if (clip) {
+        // The clip rectangle's own pixels, as rounded for the scissor.
+        area.min = glm::max(area.min, origin + glm::ivec2(glm::round(glm::clamp(clip->min, Vec2(0), screen) * scale)));
+        area.max = glm::min(area.max, origin + glm::ivec2(glm::round(glm::clamp(clip->max, Vec2(0), screen) * scale)));
+    }
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return {};
+    return area;
+}
+
+void Damage::Compare(const DrawList& listA, const DrawList& listB) {
+    const auto shapesA = listA.Shapes();
+    const auto shapesB = listB.Shapes();
+    const auto countA = std::ssize(shapesA);
+    const auto countB = std::ssize(shapesB);
+    std::ptrdiff_t a = 0;
+    std::ptrdiff_t b = 0;
+    const auto same = [&](std::ptrdiff_t i, std::ptrdiff_t j) { return IsSame(listA, shapesA[i], listB, shapesB[j]); };
+    while (a < countA && b < countB) {
+        if (same(a, b)) {
+            ++a;
+            ++b;
+            continue;
+        }
+        // Pairs the shapes in order, so a pixel outside the damage is drawn by the same shapes in the same order.
+        std::ptrdiff_t skipA = 1;
+        std::ptrdiff_t skipB = 1;
+        for (std::ptrdiff_t ahead = 1; ahead <= LookAhead; ++ahead) {
+            if (b + ahead < countB && same(a, b + ahead)) {
+                skipA = 0;
+                skipB = ahead;
+                break;
+            }
+            if (a + ahead < countA && same(a + ahead, b)) {
+                skipA = ahead;
+                skipB = 0;
+                break;
+            }
+        }
+        for (const auto end = a + skipA; a < end; ++a) AddShape(listA, shapesA[a]);
+        for (const auto end = b + skipB; b < end; ++b) AddShape(listB, shapesB[b]);
+    }
+    for (; a < countA; ++a) AddShape(listA, shapesA[a]);
+    for (; b < countB; ++b) AddShape(listB, shapesB[b]);
+}
+
+void Damage::AddShape(const DrawList& list, const DrawList::Shape& shape) {
+    Add(PixelsOf(shape.bounds, list.Batches()[shape.batch].clip, screen, surface));
+}
+
+void Damage::Add(Area area) {
+    area = {glm::max(area.min, glm::ivec2(0)), glm::min(area.max, surface)};
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
+    // Overlapping areas would be drawn twice, so they become one; so do the two that cost least when there are too
+    // many.
+    for (int i = 0; i < areaCount;) {
+        if (Overlap(areas[i], area)) {
+            area = Union(areas[i], area);
+            areas[i] = areas[--areaCount];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (areaCount == MostAreas) {
+        const auto growth = [&](const Area& other) { return Union(other, area).Pixels() - other.Pixels(); };
+        const auto cheapest = std::ranges::min_element(std::span(areas).first(areaCount), {}, growth);
+        const Area merged = Union(*cheapest, area);
+        *cheapest = areas[--areaCount];
+        return Add(merged);
+    }
+    areas[areaCount++] = area;
+}
+
+}  // namespace Engine

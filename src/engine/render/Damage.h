@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+/// Keeps the last frame's list, and finds where the next one draws differently: the old and the new places of every
+/// shape that moved, changed or came or went, and of every shape whose place in the order changed.
+class Damage {
+public:
+    /// A rectangle of a surface's pixels from `min` up to `max`, counted from its bottom left.
+    struct Area {
+        glm::ivec2 min{};
+        glm::ivec2 max{};
+
+        int Pixels() const { return (max.x - min.x) * (max.y - min.y); }
+        friend bool operator==(const Area&, const Area&) = default;
+    };
+
+    /// More would cost a software rasteriser more in triangles than they save it in pixels.
+    static constexpr int MostAreas = 8;
+
+    /// Where `now`, drawn on `surface` as `Renderer` letterboxes it, differs from the list of the last call, in
+    /// areas that do not overlap. The whole surface when the screen, the surface or a texture's pixels changed, and
+    /// after `Forget`. A steady frame allocates nothing.
+    std::span<const Area> Find(const DrawList& now, Vec2 screen, glm::ivec2 surface);
+    /// Has the next `Find` give the whole surface.
+    void Forget() { known = false; }
+
+    /// The pixels that a shape of `bounds` may cover on `surface`, inside `clip`.
+    static Area PixelsOf(const Rect& bounds, const std::optional<Rect>& clip, Vec2 screen, glm::ivec2 surface);
+    static bool Overlap(const Area& a, const Area& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
+private:
+    void Compare(const DrawList& before, const DrawList& now);
+    void AddShape(const DrawList& list, const DrawList::Shape& shape);
+    void Add(Area area);
+
+    DrawList before;
+    bool known = false;
+    Vec2 screen{};
+    glm::ivec2 surface{};
+    std::uint64_t textureChanges = 0;
+    std::array<Area, MostAreas> areas{};
+    int areaCount = 0;
+};
+
+}  // namespace Engine
