@@ -181,8 +181,8 @@ void Window::Present() {
     const ProfiledZone zone(EZone::Present);
     glm::ivec2 pixels{};
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
-    // Where nothing moved, the window keeps showing the last frame.
-    if (renderer.Present(Collect(), Screen::Size(), pixels)) SDL_GL_SwapWindow(window.get());
+    if (!renderer.Present(Collect(), Screen::Size(), pixels)) return;  // The window goes on showing the last frame.
+    SDL_GL_SwapWindow(window.get());
     if (!std::exchange(hasPresented, true)) LogFirstFrame();
 }
 
