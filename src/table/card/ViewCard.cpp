@@ -15,6 +15,15 @@ namespace {
 constexpr float ShakeDistance = 15;
 constexpr float ShakeStep = 0.05F;
 
+/// A hundred shadows on one spot would add up to a black rim, and with none a stream of cards is one white block. So
+/// the bottom card of the draw pile casts one, and so does every few of the cards that are still flying to it.
+bool CastsShadowInStack(const SceneObject& card) {
+    constexpr float InFlightFrom = 6;
+    constexpr int CardsPerPacket = 4;
+    if (std::abs(card.LocalPosition().x) > InFlightFrom) return card.SiblingIndex() % CardsPerPacket == 0;
+    return card.Parent()->Children().front() == &card;
+}
+
 void Recolor(Image& image, Color color, bool isDirect, float duration) {
     Tweens::Kill(image);
     if (isDirect) {
@@ -34,6 +43,10 @@ void ViewCard::Init(const Card& value) {
 // Late, so that the side is that of the pose which this frame's tweens have set.
 void ViewCard::LateUpdate() {
     UpdateCardImage(IsFaceUp(), false);
+
+    const SceneObject* parent = Owner().Parent();
+    if (std::exchange(lastParent, parent) != parent) isStacked = GetPile() == EPileType::DrawPile;
+    background->SetEnabled(!isStacked || CastsShadowInStack(Owner()));
 }
 
 EPileType ViewCard::GetPile() const {

@@ -65,6 +65,9 @@ private:
     bool faceUp = true;
     bool shakeing = false;
     bool outlineShowing = false;
+    /// Only compared, to notice a change of pile.
+    const SceneObject* lastParent = nullptr;
+    bool isStacked = false;
 };
 
 }  // namespace Main
