@@ -43,7 +43,7 @@ public:
     void Prefetch(const Texture& texture) const { renderer.Prefetch(texture); }
     /// What the textures take in the graphics context, and the most that they have taken at once.
     const TextureCache& Textures() const { return renderer.Textures(); }
-    /// Draws the canvases and shows them, unless the window is hidden.
+    /// Draws the canvases where they changed and shows them, unless the window is hidden.
     void Present();
     /// Draws the canvases into a picture of the window's size.
     Picture Capture();
