@@ -32,7 +32,7 @@ bool IsSame(const DrawList& listA, const DrawList::Shape& a, const DrawList& lis
     const auto& batchB = listB.Batches()[b.batch];
     const auto slot = verticesA.front().slot;
     return batchA.textures[slot] == batchB.textures[slot] && batchA.clip == batchB.clip &&
-           IsOnePicture(batchA) == IsOnePicture(batchB);
+           batchA.opaque == batchB.opaque && IsOnePicture(batchA) == IsOnePicture(batchB);
 }
 
 Damage::Area Union(const Damage::Area& a, const Damage::Area& b) {
@@ -71,6 +71,18 @@ Damage::Area Damage::PixelsOf(const Rect& bounds, const std::optional<Rect>& cli
         area.min = glm::max(area.min, origin + glm::ivec2(glm::round(glm::clamp(clip->min, Vec2(0), screen) * scale)));
         area.max = glm::min(area.max, origin + glm::ivec2(glm::round(glm::clamp(clip->max, Vec2(0), screen) * scale)));
     }
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return {};
+    return area;
+}
+
+Damage::Area Damage::PixelsWithin(const Rect& bounds, Vec2 screen, glm::ivec2 surface) {
+    const PixelRect viewport = Letterbox(screen, surface);
+    const Vec2 scale = Vec2(viewport.width, viewport.height) / screen;
+    const glm::ivec2 origin(viewport.x, viewport.y);
+    // Inside the viewport, whose edge a shape that reaches beyond the screen stops at.
+    const Vec2 low = glm::max(bounds.min, Vec2(0)) * scale;
+    const Vec2 high = glm::min(bounds.max, screen) * scale;
+    const Area area{origin + glm::ivec2(glm::ceil(low)), origin + glm::ivec2(glm::floor(high))};
     if (area.min.x >= area.max.x || area.min.y >= area.max.y) return {};
     return area;
 }

@@ -33,6 +33,11 @@ public:
 
     /// The pixels that a shape of `bounds` may cover on `surface`, inside `clip`.
     static Area PixelsOf(const Rect& bounds, const std::optional<Rect>& clip, Vec2 screen, glm::ivec2 surface);
+    /// The pixels whose centres lie inside `bounds` on `surface`, however the rasteriser rounds.
+    static Area PixelsWithin(const Rect& bounds, Vec2 screen, glm::ivec2 surface);
+    static bool Contains(const Area& outer, const Area& inner) {
+        return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    }
     static bool Overlap(const Area& a, const Area& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }

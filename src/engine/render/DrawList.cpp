@@ -67,13 +67,18 @@ void DrawList::Clear() {
     batches.clear();
     shapes.clear();
     clips.clear();
+    ground.reset();
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& corners, const Rect& uv, Color color, Blend blend) {
     if (IsTransparent(color) || IsClippedAway(corners)) {
         return;
     }
-    AppendQuad(corners, uv, {.color = Premultiply(color, blend), .slot = Bind(texture)});
+    const bool opaque = blend == Blend::Opaque;
+    const bool upright = corners[0].x == corners[1].x && corners[0].y == corners[3].y && corners[2].x == corners[3].x;
+    if (opaque && upright && shapes.empty() && clips.empty())
+        ground = Rect{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+    AppendQuad(corners, uv, {.color = Premultiply(color, blend), .slot = Bind(texture, opaque)});
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
@@ -81,7 +86,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
     if (triangles.empty() || std::ranges::all_of(corners, IsTransparent, &Vertex::color)) {
         return;
     }
-    const auto slot = Bind(texture);
+    const auto slot = Bind(texture, blend == Blend::Opaque);
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const auto& [position, uv, color] : corners) {
         vertices.push_back({.position = position, .uv = uv, .color = Premultiply(color, blend), .slot = slot});
@@ -155,11 +160,11 @@ bool DrawList::IsClippedAway(const Quad& corners) const {
     return low.x >= high.x || low.y >= high.y;
 }
 
-std::uint8_t DrawList::Bind(const Texture* texture) {
+std::uint8_t DrawList::Bind(const Texture* texture, bool opaque) {
     if (!texture) {
         texture = &Texture::White();
     }
-    if (!batches.empty() && !clipChanged) {
+    if (!batches.empty() && !clipChanged && batches.back().opaque == opaque) {
         auto& batch = batches.back();
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             if (batch.textures[slot] == texture) {
@@ -174,6 +179,7 @@ std::uint8_t DrawList::Bind(const Texture* texture) {
     batches.push_back({.textures = {texture},
                        .textureCount = 1,
                        .clip = clips.empty() ? std::nullopt : std::optional(clips.back()),
+                       .opaque = opaque,
                        .firstIndex = static_cast<std::uint32_t>(indices.size())});
     clipChanged = false;
     return 0;

@@ -23,7 +23,8 @@ struct Vertex {
     Color color{1, 1, 1, 1};
 };
 
-enum class Blend { Normal, Additive };
+/// `Opaque` promises that the shape covers every pixel inside it fully, so it is drawn without blending.
+enum class Blend { Normal, Additive, Opaque };
 
 /// How a glyph is cut from its signed distance field, whose values run from 0 (far outside) to 1 (deep inside).
 struct GlyphStyle {
@@ -63,6 +64,8 @@ public:
         std::array<const Texture*, MaxBatchTextures> textures{};
         int textureCount = 0;
         std::optional<Rect> clip;
+        /// Every shape in it is `Blend::Opaque`.
+        bool opaque = false;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         /// Of every shape in the batch, before the clip.
@@ -97,6 +100,9 @@ public:
     void PopClip();
     bool IsClipped() const { return !clips.empty(); }
 
+    /// The upright rectangle that the first shape fills with opaque pixels, if it is one: nothing lies under it.
+    std::optional<Rect> Ground() const { return ground; }
+
     std::span<const PackedVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
@@ -111,7 +117,7 @@ public:
 private:
     bool IsClippedAway(const Quad& corners) const;
     /// Makes the last batch one that can draw `texture` under the current clip, and gives the texture's slot in it.
-    std::uint8_t Bind(const Texture* texture);
+    std::uint8_t Bind(const Texture* texture, bool opaque = false);
     void AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vertex);
     /// Records the vertices and indices added since the last shape as one more.
     void EndShape();
@@ -123,6 +129,7 @@ private:
     std::vector<Shape> shapes;
     std::vector<Rect> clips;
     bool clipChanged = false;
+    std::optional<Rect> ground;
 };
 
 }  // namespace Engine

@@ -249,21 +249,25 @@ void Renderer::Draw(const DrawList& list, Vec2 screen, glm::ivec2 surface, std::
                  GL_STREAM_DRAW);
 
     glEnable(GL_SCISSOR_TEST);
+    const auto ground = list.Ground();
+    const auto underGround = ground ? Damage::PixelsWithin(*ground, screen, surface) : Damage::Area{};
     for (const auto& area : areas) {
         Scissor(area);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (!Damage::Contains(underGround, area)) glClear(GL_COLOR_BUFFER_BIT);
         for (const auto& batch : list.Batches()) {
             const auto drawn = Damage::PixelsOf(batch.bounds, batch.clip, screen, surface);
             if (!Damage::Overlap(drawn, area)) continue;
             const bool onePicture =
                 batch.textureCount == 1 && batch.textures[0]->PixelFormat() == Texture::Format::Rgba;
             glUseProgram(onePicture ? imageProgram : generalProgram);
+            if (batch.opaque) glDisable(GL_BLEND);
             for (int slot = 0; slot < batch.textureCount; ++slot) {
                 textures.Bind(slot, *batch.textures[slot]);
             }
             Scissor({glm::max(drawn.min, area.min), glm::min(drawn.max, area.max)});
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+            if (batch.opaque) glEnable(GL_BLEND);
         }
     }
 }

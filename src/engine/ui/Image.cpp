@@ -110,11 +110,12 @@ void Image::Draw(const Painter& painter) {
     const Rect& rect = Owner().LocalRect();
     if (fillAmount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
 
-    const Brush brush{painter, sprite.Page(), GetColor(), additive ? Blend::Additive : Blend::Normal};
+    const bool covers = sprite.IsOpaque() && !additive && fillAmount >= 1 && painter.Tinted(GetColor()).a >= 1;
+    const Brush brush{painter, sprite.Page(), GetColor(),
+                      covers ? Blend::Opaque : (additive ? Blend::Additive : Blend::Normal)};
     const Patch whole{FittedArea(rect, sprite, fit), sprite.Uv()};
     const Rect window = FilledPart(fit == EImageFit::Cover ? rect : whole.area, fillMethod, fillAmount);
-    if (sprite.IsOpaque() && !additive && fillAmount >= 1 && painter.Tinted(GetColor()).a >= 1)
-        painter.WillCover(window);
+    if (covers) painter.WillCover(window);
 
     if (fillAmount < 1 && (fillMethod == EFillMethod::Clockwise || fillMethod == EFillMethod::Anticlockwise)) {
         brush.PaintSector({window, {whole.UvAt(window.min), whole.UvAt(window.max)}},

@@ -123,6 +123,19 @@ TEST_P(RendererTest, BlendsClipsAndLetterboxes) {
     EXPECT_THAT(picture.At(210, 110), IsColour(255, 0, 0));
 }
 
+TEST_P(RendererTest, AnOpaqueShapeReplacesWhatLiesUnderIt) {
+    list.AddQuad(nullptr, Box(0, 0, 100, 100), WholeTexture, Red);
+    // It breaks the promise, so that the pixels show whether it was blended.
+    list.AddQuad(nullptr, Box(0, 0, 50, 100), WholeTexture, Blue.WithAlpha(0.5F), Blend::Opaque);
+    list.AddQuad(nullptr, Box(0, 0, 100, 50), WholeTexture, Blue.WithAlpha(0.5F));
+
+    const auto picture = Draw();
+    using Pixel = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(picture.At(25, 25), (Pixel{0, 0, 128, 128})) << "replaced";
+    EXPECT_THAT(picture.At(75, 75), IsColour(127, 0, 128)) << "blended";
+    EXPECT_EQ(picture.At(25, 75), (Pixel{0, 0, 192, 192})) << "blended over what was replaced";
+}
+
 TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     constexpr Vec2 Screen{100, 100};
     constexpr glm::ivec2 Surface{173, 151};  // Letterboxed, and not a whole number of pixels to a unit.
@@ -140,10 +153,12 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         bool extra = false;
         bool triangle = true;
         bool boxOnTop = false;
+        float groundRight = 100;
+        Blend ground = Blend::Normal;
     };
     const auto build = [&](const Scene& scene) {
         list.Clear();
-        list.AddQuad(&picture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        list.AddQuad(&picture, Box(0, 0, scene.groundRight, 100), WholeTexture, Color::White, scene.ground);
         const auto box = [&] {
             list.AddQuad(nullptr, Box(scene.box.x, scene.box.y, scene.box.x + 25, scene.box.y + 25), WholeTexture, Red);
         };
@@ -175,6 +190,10 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"a clipped shape went", [](Scene& scene) { scene.triangle = false; }, true},
         {"two shapes swapped places in the order", [](Scene& scene) { scene.boxOnTop = true; }, true},
         {"the box moved under the others", [](Scene& scene) { scene.box = {40, 35}; }, true},
+        {"the picture under everything became opaque, and narrower than the screen",
+         [](Scene& scene) { scene.ground = Blend::Opaque, scene.groundRight = 50; }, true},
+        {"a colour changed across the opaque picture's edge", [](Scene& scene) { scene.tint = Blue.WithAlpha(0.3F); },
+         true},
     };
     Scene scene;
     const auto check = [&](const char* name, bool redrawn) {
