@@ -130,16 +130,20 @@ private:
     }
 
     /// What a window's renderer draws of this frame, in units of the whole screen: where the frame differs from the
-    /// last one, the area cleared and every shape's pixels inside it; and then, if anything was drawn, the whole
-    /// frame copied to the window. At one pixel to a unit.
+    /// last one, the area cleared where no opaque ground covers it and every shape's pixels inside it; and then, if
+    /// anything was drawn, the whole frame copied to the window. At one pixel to a unit.
     double PixelsDrawn() {
         const Vec2 screen = Screen::Size();
+        const auto ground = drawList.Ground();
+        const auto underGround = ground ? Damage::PixelsWithin(*ground, screen, glm::ivec2(screen)) : Damage::Area{};
         std::array<Rect, Damage::MostAreas> areas{};
         std::size_t count = 0;
         double cleared = 0;
-        for (const auto& [min, max] : damage.Find(drawList, screen, glm::ivec2(screen))) {
-            areas.at(count++) = Rect{Vec2(min), Vec2(max)};
-            cleared += Damage::Area{min, max}.Pixels() / (static_cast<double>(screen.x) * screen.y);
+        for (const auto& area : damage.Find(drawList, screen, glm::ivec2(screen))) {
+            areas.at(count++) = Rect{Vec2(area.min), Vec2(area.max)};
+            if (!Damage::Contains(underGround, area)) {
+                cleared += area.Pixels() / (static_cast<double>(screen.x) * screen.y);
+            }
         }
         if (count == 0) return 0;
         constexpr double Copy = 1;

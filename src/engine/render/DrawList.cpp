@@ -164,6 +164,9 @@ std::uint8_t DrawList::Bind(const Texture* texture, bool opaque) {
     if (!texture) {
         texture = &Texture::White();
     }
+    // A graphics card blends for nothing and would rather have fewer calls; where a batch has one texture anyway,
+    // an opaque one saves a software rasteriser reading every pixel that it writes.
+    opaque = opaque && texturesPerBatch == 1;
     if (!batches.empty() && !clipChanged && batches.back().opaque == opaque) {
         auto& batch = batches.back();
         for (int slot = 0; slot < batch.textureCount; ++slot) {

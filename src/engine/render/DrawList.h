@@ -23,7 +23,7 @@ struct Vertex {
     Color color{1, 1, 1, 1};
 };
 
-/// `Opaque` promises that the shape covers every pixel inside it fully, so it is drawn without blending.
+/// `Opaque` promises that the shape covers every pixel inside it fully, so it may be drawn without blending.
 enum class Blend { Normal, Additive, Opaque };
 
 /// How a glyph is cut from its signed distance field, whose values run from 0 (far outside) to 1 (deep inside).
@@ -64,7 +64,7 @@ public:
         std::array<const Texture*, MaxBatchTextures> textures{};
         int textureCount = 0;
         std::optional<Rect> clip;
-        /// Every shape in it is `Blend::Opaque`.
+        /// Every shape in it is `Blend::Opaque`, and it is drawn without blending.
         bool opaque = false;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
