@@ -209,6 +209,12 @@ void Renderer::Render(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
 }
 
 bool Renderer::Present(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
+    // The first picture goes straight to the window: making the kept frame, and the driver's first copy, would hold it
+    // up. The next frame is then drawn whole into the kept frame.
+    if (!hasRendered) {
+        Render(list, screen, surface);
+        return true;
+    }
     BeginFrame();
     if (surface != keptSize) KeepFrameOf(surface);
     const GLint target = BoundFramebuffer(GL_DRAW_FRAMEBUFFER_BINDING);

@@ -187,7 +187,7 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         bool redrawn;
     };
     const std::vector<Step> steps{
-        {"the first frame", [](Scene&) {}, true},
+        {"the first frame after the one that went straight to the window", [](Scene&) {}, true},
         {"nothing changed", [](Scene&) {}, false},
         {"a box moved", [](Scene& scene) { scene.box += Vec2(33.4F, 2.1F); }, true},
         {"a colour changed", [](Scene& scene) { scene.tint = Color{0, 1, 0, 0.8F}; }, true},
@@ -201,6 +201,8 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
          true},
     };
     Scene scene;
+    build(scene);
+    EXPECT_TRUE(renderer.Present(list, Screen, Surface)) << "the first frame";
     const auto check = [&](const char* name, bool redrawn) {
         build(scene);
         EXPECT_EQ(renderer.Present(list, Screen, Surface), redrawn) << name;
