@@ -9,8 +9,9 @@ prints the median of each, and the game's ratio to the bare window.
   tests/programs/side_by_side.py build/release/bin                  # the first screen of a first launch
   tests/programs/side_by_side.py build/release/bin --state turn     # the table, waiting on the player's turn
   tests/programs/side_by_side.py build/release/bin --state popup    # the same, under the exit popup
+  tests/programs/side_by_side.py build/release/bin --state settings # under the settings popup, which holds the battle
 
-It needs Xvfb and, for the popup, xdotool.
+It needs Xvfb and, for the popups, xdotool.
 """
 
 import argparse
@@ -36,6 +37,8 @@ IDLE_SECONDS = 5
 # After the popup is asked for, for its opening to end.
 POPUP_SECONDS = 3
 TURN_TIMEOUT = 60
+# The settings button, in the window's pixels from its top left corner at 540 x 960.
+SETTINGS_BUTTON = (40, 44)
 # The values that the store holds while the battle waits on the player.
 PLAYERS_TURN = ("Dispatcher", "_0")
 
@@ -160,6 +163,11 @@ def measure(program, arguments, display, state, screenshot):
             time.sleep(max(launched + SETTLE_SECONDS - time.monotonic(), 0))
             if is_game and state == "popup":
                 subprocess.run(["xdotool", "key", "Escape"], env=environment, check=True)
+            if is_game and state == "settings":
+                x, y = SETTINGS_BUTTON
+                subprocess.run(["xdotool", "search", "--name", "Vantor", "mousemove", "--window", "%1", str(x), str(y),
+                                "click", "1"], env=environment, check=True)
+            if is_game and state in ("popup", "settings"):
                 time.sleep(POPUP_SECONDS)
             before, started = processor_seconds(process.pid), time.monotonic()
             time.sleep(IDLE_SECONDS)
@@ -186,7 +194,7 @@ def main():
     parser.add_argument("--against", type=Path, help="a second folder of vantor, measured in the same run")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--size", default="540x960")
-    parser.add_argument("--state", choices=["first", "turn", "popup"], default="first")
+    parser.add_argument("--state", choices=["first", "turn", "popup", "settings"], default="first")
     parser.add_argument("--screenshots", type=Path, help="a folder for what the screen showed at each measurement")
     parser.add_argument("--verbose", action="store_true", help="print every launch's figures")
     arguments = parser.parse_args()
