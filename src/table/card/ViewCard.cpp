@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "rules/definition/Constants.h"
 #include "table/card/PileComponent.h"
+#include "table/middle/Table.h"
 #include "table/middle/TableTweenIds.h"
 
 namespace Main {
@@ -22,6 +23,27 @@ bool CastsShadowInStack(const SceneObject& card) {
     constexpr int CardsPerPacket = 4;
     if (std::abs(card.LocalPosition().x) > InFlightFrom) return card.SiblingIndex() % CardsPerPacket == 0;
     return card.Parent()->Children().front() == &card;
+}
+
+/// Whether a card of the draw pile lies still at its place, with its back up.
+bool RestsInStack(const SceneObject& card, int step) {
+    constexpr float Upright = 0.9999F;
+    const auto* view = card.Get<ViewCard>();
+    return view && !view->ShowsFace() && card.LocalPosition() == Table::DrawPilePlace(step) &&
+           std::abs(glm::dot(card.LocalRotation(), Euler(Constants::Global::CardBackUpRot))) > Upright &&
+           view->canvasGroup->GetAlpha() >= 1;
+}
+
+/// A card of the draw pile hides all of the card under it but for a strip of its rim a quarter of a unit high, and
+/// every back has the same rim. So of the cards that lie still, every second is drawn: it shows a strip half a unit
+/// high, still of the outer rim, and the pile looks the same with half the cards. (With a whole unit, the inner rim
+/// would show as stripes at full size.)
+bool IsBuriedInStack(const SceneObject& card) {
+    constexpr int DrawnEvery = 2;
+    const int step = card.SiblingIndex();
+    const int drawnUnder = step - step % DrawnEvery;
+    return step != drawnUnder && RestsInStack(card, step) &&
+           RestsInStack(*card.Parent()->Children()[drawnUnder], drawnUnder);
 }
 
 void Recolor(Image& image, Color color, bool isDirect, float duration) {
@@ -47,6 +69,8 @@ void ViewCard::LateUpdate() {
     const SceneObject* parent = Owner().Parent();
     if (std::exchange(lastParent, parent) != parent) isStacked = GetPile() == EPileType::DrawPile;
     background->SetEnabled(!isStacked || CastsShadowInStack(Owner()));
+    const bool isBuried = isStacked && IsBuriedInStack(Owner());
+    for (Image* image : {cardImage.Get(), frontground.Get(), outLine.Get()}) image->SetEnabled(!isBuried);
 }
 
 EPileType ViewCard::GetPile() const {

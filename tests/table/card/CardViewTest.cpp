@@ -81,6 +81,30 @@ TEST_F(CardViewTest, TheDeckIsLaidOutOncePerBattle) {
     EXPECT_EQ(Shown(form.DrawPile()), deck);
 }
 
+TEST_F(CardViewTest, OfTheCardsThatLieStillInTheDrawPileEverySecondIsDrawn) {
+    game.Step();
+    const auto stack = form.DrawPile().Children();
+    const auto drawn = [&](int step) {
+        const ViewCard& view = *stack[step]->Get<ViewCard>();
+        return view.cardImage->IsEnabled() && view.frontground->IsEnabled() && view.outLine->IsEnabled();
+    };
+    EXPECT_TRUE(drawn(0));
+    EXPECT_FALSE(drawn(1));
+    EXPECT_TRUE(drawn(2));
+    EXPECT_FALSE(drawn(std::ssize(stack) - 1)) << "the top of the pile looks the same a quarter unit lower";
+
+    // A card that is moved, turned or faded is drawn, and so is one whose drawn neighbour below no longer covers it.
+    stack[4]->SetLocalPosition(stack[4]->LocalPosition() + Vec3(30, 0, 0));
+    stack[7]->SetLocalEulerAngles({0, 0, 0});
+    stack[9]->Get<ViewCard>()->canvasGroup->SetAlpha(0.5F);
+    game.Step();
+    EXPECT_TRUE(drawn(4));
+    EXPECT_TRUE(drawn(5));
+    EXPECT_TRUE(drawn(7));
+    EXPECT_TRUE(drawn(9));
+    EXPECT_FALSE(drawn(11));
+}
+
 TEST_F(CardViewTest, LoadingRebuildsEveryPileFromTheModels) {
     stage.LayOut({7, 7, 7, 7});
     const Card buried = TopDiscard();
