@@ -51,6 +51,7 @@ class Sprite:
     border: list[float] | None = None
     bleeds: bool = False
     opaque: bool = False
+    round: bool = False
     position: tuple[int, int] = (0, 0)
 
     @property
@@ -175,6 +176,7 @@ class Sources:
             border=[float(side) for side in border.split()] if border else None,
             bleeds=root.get("data-bleed") == "true",
             opaque=root.get("data-opaque") == "true",
+            round=root.get("data-round") == "true",
         )
 
 
@@ -271,6 +273,8 @@ def describe(pages):
                 sprites[sprite.key]["border"] = sprite.border
             if sprite.opaque:
                 sprites[sprite.key]["opaque"] = True
+            if sprite.round:
+                sprites[sprite.key]["round"] = True
     return {
         "pages": [
             {

@@ -70,7 +70,8 @@ void DrawList::Clear() {
     ground.reset();
 }
 
-void DrawList::AddQuad(const Texture* texture, const Quad& corners, const Rect& uv, Color color, Blend blend) {
+void DrawList::AddQuad(const Texture* texture, const Quad& corners, const Rect& uv, Color color, Blend blend,
+                       bool round) {
     if (IsTransparent(color) || IsClippedAway(corners)) {
         return;
     }
@@ -78,7 +79,7 @@ void DrawList::AddQuad(const Texture* texture, const Quad& corners, const Rect& 
     const bool upright = corners[0].x == corners[1].x && corners[0].y == corners[3].y && corners[2].x == corners[3].x;
     if (opaque && upright && shapes.empty() && clips.empty())
         ground = Rect{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
-    AppendQuad(corners, uv, {.color = Premultiply(color, blend), .slot = Bind(texture, opaque)});
+    AppendQuad(corners, uv, {.color = Premultiply(color, blend), .slot = Bind(texture, opaque)}, round);
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
@@ -188,7 +189,7 @@ std::uint8_t DrawList::Bind(const Texture* texture, bool opaque) {
     return 0;
 }
 
-void DrawList::AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vertex) {
+void DrawList::AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vertex, bool round) {
     const Quad uvs{uv.min, Vec2(uv.min.x, uv.max.y), uv.max, Vec2(uv.max.x, uv.min.y)};
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
@@ -200,16 +201,23 @@ void DrawList::AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vert
         indices.push_back(first + index);
     }
     batches.back().indexCount += QuadTriangles.size();
-    EndShape();
+    if (!round) return EndShape();
+    // The ellipse through the middles of the sides, whose axes are half the sides.
+    const Vec2 center = (corners[0] + corners[2]) / 2.F;
+    const Vec2 across = (corners[3] - corners[0]) / 2.F;
+    const Vec2 up = (corners[1] - corners[0]) / 2.F;
+    const Vec2 reach = glm::sqrt(across * across + up * up);
+    EndShape(Rect{center - reach, center + reach});
 }
 
-void DrawList::EndShape() {
+void DrawList::EndShape(const std::optional<Rect>& within) {
     const std::uint32_t firstVertex = shapes.empty() ? 0 : shapes.back().firstVertex + shapes.back().vertexCount;
     const std::uint32_t firstIndex = shapes.empty() ? 0 : shapes.back().firstIndex + shapes.back().indexCount;
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (auto vertex = firstVertex; vertex < vertices.size(); ++vertex) {
         bounds = {glm::min(bounds.min, vertices[vertex].position), glm::max(bounds.max, vertices[vertex].position)};
     }
+    if (within) bounds = {glm::max(bounds.min, within->min), glm::min(bounds.max, within->max)};
     auto& batch = batches.back();
     batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
     shapes.push_back({.batch = static_cast<std::uint32_t>(batches.size() - 1),

@@ -87,8 +87,10 @@ public:
 
     void Clear();
 
-    /// `uv.min` goes to the bottom left corner and `uv.max` to the top right.
-    void AddQuad(const Texture* texture, const Quad& corners, const Rect& uv, Color color, Blend blend = Blend::Normal);
+    /// `uv.min` goes to the bottom left corner and `uv.max` to the top right. A `round` quad draws nothing outside the
+    /// ellipse that fits it, which bounds it.
+    void AddQuad(const Texture* texture, const Quad& corners, const Rect& uv, Color color, Blend blend = Blend::Normal,
+                 bool round = false);
     /// Every three indices are a triangle, of either winding.
     void AddTriangles(const Texture* texture, std::span<const Vertex> corners, std::span<const std::uint16_t> triangles,
                       Blend blend = Blend::Normal);
@@ -118,9 +120,9 @@ private:
     bool IsClippedAway(const Quad& corners) const;
     /// Makes the last batch one that can draw `texture` under the current clip, and gives the texture's slot in it.
     std::uint8_t Bind(const Texture* texture, bool opaque = false);
-    void AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vertex);
-    /// Records the vertices and indices added since the last shape as one more.
-    void EndShape();
+    void AppendQuad(const Quad& corners, const Rect& uv, PackedVertex vertex, bool round = false);
+    /// Records the vertices and indices added since the last shape as one more, which draws nothing outside `within`.
+    void EndShape(const std::optional<Rect>& within = {});
 
     int texturesPerBatch;
     std::vector<PackedVertex> vertices;

@@ -52,7 +52,8 @@ struct Atlas {
                             .uv = page.UvOf({rect[0], rect[1], rect[2], rect[3]}),
                             .size = {size[0], size[1]},
                             .border = {border[0], border[1], border[2], border[3]},
-                            .opaque = sprite.value("opaque", false)};
+                            .opaque = sprite.value("opaque", false),
+                            .round = sprite.value("round", false)};
         }
     }
 };

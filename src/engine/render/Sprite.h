@@ -22,6 +22,7 @@ public:
         Vec2 size{};
         glm::vec4 border{};
         bool opaque = false;
+        bool round = false;
     };
 
     Sprite() = default;
@@ -48,6 +49,8 @@ public:
     glm::vec4 Border() const { return entry ? entry->border : glm::vec4{}; }
     /// Whether nothing shows through any part of it.
     bool IsOpaque() const { return !entry || entry->opaque; }
+    /// Whether it is transparent outside the ellipse that fits its rectangle.
+    bool IsRound() const { return entry && entry->round; }
 
 private:
     const Entry* entry = nullptr;

@@ -23,12 +23,13 @@ struct Brush {
     Color color;
     Blend blend;
 
-    /// Draws what lies inside `window`.
-    void Paint(const Patch& patch, const Rect& window) const {
+    /// Draws what lies inside `window`. A `round` patch is transparent outside the ellipse that fits it.
+    void Paint(const Patch& patch, const Rect& window, bool round = false) const {
         const Rect shown{glm::max(patch.area.min, window.min), glm::min(patch.area.max, window.max)};
         if (shown.Width() <= 0 || shown.Height() <= 0) return;
-        const Rect uv = shown == patch.area ? patch.uv : Rect{patch.UvAt(shown.min), patch.UvAt(shown.max)};
-        painter.AddRect(texture, shown, uv, color, blend);
+        const bool whole = shown == patch.area;
+        const Rect uv = whole ? patch.uv : Rect{patch.UvAt(shown.min), patch.UvAt(shown.max)};
+        painter.AddRect(texture, shown, uv, color, blend, round && whole);
     }
 
     /// Draws a fan from the centre that starts at the top. A positive `turns` runs clockwise.
@@ -123,7 +124,7 @@ void Image::Draw(const Painter& painter) {
     } else if (fit == EImageFit::Stretch && sprite.Border() != Vec4(0)) {
         brush.PaintSliced(sprite, rect, borderScale, window);
     } else {
-        brush.Paint(whole, window);
+        brush.Paint(whole, window, sprite.IsRound());
     }
 }
 

@@ -20,10 +20,11 @@ public:
     /// Promises to cover a rectangle with something opaque. When that is the whole screen, what has been drawn so far
     /// is dropped.
     void WillCover(const Rect& local) const;
-    /// Draws a rectangle of the object's own space, tinted. A null texture is plain white.
-    void AddRect(const Texture* texture, const Rect& local, const Rect& uv, Color color,
-                 Blend blend = Blend::Normal) const {
-        list.AddQuad(texture, ToScreen(local), uv, Tinted(color), blend);
+    /// Draws a rectangle of the object's own space, tinted. A null texture is plain white. See `DrawList::AddQuad`
+    /// for `round`.
+    void AddRect(const Texture* texture, const Rect& local, const Rect& uv, Color color, Blend blend = Blend::Normal,
+                 bool round = false) const {
+        list.AddQuad(texture, ToScreen(local), uv, Tinted(color), blend, round);
     }
 
 private:

@@ -1,7 +1,11 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <utility>
 
+#include "engine/core/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
@@ -91,6 +95,58 @@ TEST(DamageTest, IsWhereShapesMovedCameOrWentAndEverythingWhenAPictureChanged) {
     EXPECT_THAT(damage.Find(list, Screen, {100, 100}), ElementsAre(Damage::Area{{0, 0}, {100, 100}})) << "a resize";
 }
 
+TEST(DamageTest, ARoundPictureThatTurnsIsRedrawnInsideItsCircle) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{100, 100};
+    const auto turned = [](float degrees) {
+        const float angle = glm::radians(degrees);
+        const Vec2 across = 20.F * Vec2(std::cos(angle), std::sin(angle));
+        const Vec2 up(-across.y, across.x);
+        const Vec2 center(50, 50);
+        return Quad{center - across - up, center - across + up, center + across + up, center + across - up};
+    };
+    for (const bool round : {false, true}) {
+        Damage damage;
+        DrawList list;
+        list.AddQuad(nullptr, turned(0), WholeTexture, Red, Blend::Normal, round);
+        damage.Find(list, Screen, Surface);
+        list.Clear();
+        list.AddQuad(nullptr, turned(45), WholeTexture, Red, Blend::Normal, round);
+        const float reach = round ? 20 : 20 * std::sqrt(2.F);
+        const auto pixel = [](float at) { return static_cast<int>(std::floor(at)); };
+        EXPECT_THAT(damage.Find(list, Screen, Surface),
+                    ElementsAre(Damage::Area{glm::ivec2(pixel(50 - reach) - 1), glm::ivec2(-pixel(-50 - reach) + 1)}))
+            << (round ? "a round picture" : "a square one");
+    }
+}
+
+TEST(SpriteTest, EveryRoundPictureIsTransparentOutsideItsCircle) {
+    // Less the reach of the filter, and a little of the smaller mipmaps.
+    constexpr float Slack = 2;
+    const auto folder = AssetRoot() / "art";
+    const auto atlas = nlohmann::json::parse(std::ifstream(folder / "atlas.json"));
+    int checked = 0;
+    for (const auto& [key, sprite] : atlas.at("sprites").items()) {
+        if (!sprite.value("round", false)) continue;
+        const auto& file = atlas.at("pages").at(sprite.at("page").get<std::size_t>()).at("file");
+        const auto bytes = (std::ostringstream() << std::ifstream(folder / file.get<std::string>()).rdbuf()).str();
+        const auto page = Texture::Decode(bytes);
+        const auto [left, top, width, height] = sprite.at("rect").get<std::array<int, 4>>();
+        const Vec2 half = Vec2(width, height) / 2.F;
+        int stray = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Vec2 offset = Vec2(x, y) + 0.5F - half;
+                const std::size_t alpha = 4 * ((std::size_t(top + y) * page->Width()) + left + x) + 3;
+                if (glm::length(offset / (half - Slack)) > 1 && page->Pixels()[alpha] != 0) ++stray;
+            }
+        }
+        EXPECT_EQ(stray, 0) << key << " has pixels outside its circle";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(SpriteTest, AnUnknownKeyIsNamed) {
     EXPECT_THAT([] { Sprite::Find("kit/nothing"); }, testing::ThrowsMessage<std::exception>(HasSubstr("kit/nothing")));
 }
@@ -151,6 +207,17 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         picture.Write({0, 0, 2, 2}, pixels.data(), 8);
     };
     paint(200);
+    // Transparent outside the circle that fits it, with room for the filter.
+    constexpr int DiscSide = 16;
+    Texture disc(DiscSide, DiscSide, Texture::Format::Rgba);
+    for (int y = 0; y < DiscSide; ++y) {
+        for (int x = 0; x < DiscSide; ++x) {
+            const bool inside = glm::length(Vec2(x, y) + 0.5F - DiscSide / 2.F) < DiscSide / 2.F - 1.5F;
+            const std::array<std::uint8_t, 4> pixel{0, static_cast<std::uint8_t>(inside ? 255 : 0), 0,
+                                                    static_cast<std::uint8_t>(inside ? 255 : 0)};
+            disc.Write({x, y, 1, 1}, pixel.data(), 4);
+        }
+    }
 
     struct Scene {
         Vec2 box{20.3F, 30.7F};
@@ -160,6 +227,7 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         bool boxOnTop = false;
         float groundRight = 100;
         Blend ground = Blend::Normal;
+        float discTurn = 0;
     };
     const auto build = [&](const Scene& scene) {
         list.Clear();
@@ -171,6 +239,11 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         if (scene.extra) list.AddQuad(&picture, Box(60, 5, 90, 40), WholeTexture, Color::White.WithAlpha(0.7F));
         list.AddQuad(nullptr, Box(30, 40, 70, 80), WholeTexture, scene.tint);
         if (scene.boxOnTop) box();
+        const Vec2 across = 15.F * Vec2(std::cos(scene.discTurn), std::sin(scene.discTurn));
+        const Vec2 up(-across.y, across.x);
+        const Vec2 center(30, 70);
+        list.AddQuad(&disc, {center - across - up, center - across + up, center + across + up, center + across - up},
+                     WholeTexture, Color::White, Blend::Normal, true);
         list.PushClip({{55.5F, 50}, {95, 95}});
         if (scene.triangle) {
             const std::array corners{Vertex{{40, 60}, {0, 0}, Red}, Vertex{{99, 99}, {1, 1}, Blue},
@@ -198,6 +271,8 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"the picture under everything became opaque, and narrower than the screen",
          [](Scene& scene) { scene.ground = Blend::Opaque, scene.groundRight = 50; }, true},
         {"a colour changed across the opaque picture's edge", [](Scene& scene) { scene.tint = Blue.WithAlpha(0.3F); },
+         true},
+        {"a round picture turned, which is redrawn inside its circle", [](Scene& scene) { scene.discTurn = 0.7F; },
          true},
     };
     Scene scene;
