@@ -209,7 +209,7 @@ def main():
     try:
         for run in range(arguments.runs):
             for name, program in programs.items():
-                slug = "bare" if name == "bare window" else program.parent.parent.name
+                slug = {"bare window": "bare", "vantor": "vantor"}.get(name, "against")
                 screenshot = None
                 if arguments.screenshots:
                     screenshot = arguments.screenshots / f"{slug}-{arguments.state}-{run + 1}.png"
