@@ -26,11 +26,11 @@ bool CastsShadowInStack(const SceneObject& card) {
 }
 
 /// Whether a card of the draw pile lies still at its place, with its back up.
-bool RestsInStack(const SceneObject& card, int step) {
+bool RestsInStack(const ViewCard* view, int step) {
     constexpr float Upright = 0.9999F;
-    const auto* view = card.Get<ViewCard>();
-    return view && !view->ShowsFace() && card.LocalPosition() == Table::DrawPilePlace(step) &&
-           std::abs(glm::dot(card.LocalRotation(), Euler(Constants::Global::CardBackUpRot))) > Upright &&
+    static const Quat backUp = Euler(Constants::Global::CardBackUpRot);
+    return view && view->Owner().LocalPosition() == Table::DrawPilePlace(step) && !view->ShowsFace() &&
+           std::abs(glm::dot(view->Owner().LocalRotation(), backUp)) > Upright &&
            view->canvasGroup->GetAlpha() >= 1;
 }
 
@@ -38,12 +38,12 @@ bool RestsInStack(const SceneObject& card, int step) {
 /// every back has the same rim. So of the cards that lie still, every second is drawn: it shows a strip half a unit
 /// high, still of the outer rim, and the pile looks the same with half the cards. (With a whole unit, the inner rim
 /// would show as stripes at full size.)
-bool IsBuriedInStack(const SceneObject& card) {
+bool IsBuriedInStack(const ViewCard& view) {
     constexpr int DrawnEvery = 2;
-    const int step = card.SiblingIndex();
+    const int step = view.Owner().SiblingIndex();
     const int drawnUnder = step - step % DrawnEvery;
-    return step != drawnUnder && RestsInStack(card, step) &&
-           RestsInStack(*card.Parent()->Children()[drawnUnder], drawnUnder);
+    return step != drawnUnder && RestsInStack(&view, step) &&
+           RestsInStack(view.Owner().Parent()->Children()[drawnUnder]->Get<ViewCard>(), drawnUnder);
 }
 
 void Recolor(Image& image, Color color, bool isDirect, float duration) {
@@ -69,7 +69,7 @@ void ViewCard::LateUpdate() {
     const SceneObject* parent = Owner().Parent();
     if (std::exchange(lastParent, parent) != parent) isStacked = GetPile() == EPileType::DrawPile;
     background->SetEnabled(!isStacked || CastsShadowInStack(Owner()));
-    const bool isBuried = isStacked && IsBuriedInStack(Owner());
+    const bool isBuried = isStacked && IsBuriedInStack(*this);
     for (Image* image : {cardImage.Get(), frontground.Get(), outLine.Get()}) image->SetEnabled(!isBuried);
 }
 
