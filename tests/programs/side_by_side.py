@@ -41,10 +41,18 @@ TURN_TIMEOUT = 60
 SETTINGS_BUTTON = (40, 44)
 # The values that the store holds while the battle waits on the player.
 PLAYERS_TURN = ("Dispatcher", "_0")
+# A point at 540 x 960 that both popups cover with their light board, and where the table shows its felt.
+POPUP_BOARD = (400, 590)
+# When the player has nothing to play, a hint asks for a draw and takes the click, and the popup does not open.
+ATTEMPTS = 5
 
 
 class Failure(Exception):
     """A launch that could not be measured."""
+
+
+class Missed(Failure):
+    """A launch in which the popup did not open, which is made again."""
 
 
 def start_server():
@@ -107,19 +115,39 @@ def is_players_turn(store):
     return True if (state, unit) == PLAYERS_TURN else None
 
 
+def xlib():
+    library = ctypes.CDLL(ctypes.util.find_library("X11"))
+    library.XOpenDisplay.restype = ctypes.c_void_p
+    library.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    library.XGetImage.restype = ctypes.POINTER(ctypes.c_int * 12)
+    library.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
+    library.XGetImage.argtypes += [ctypes.c_ulong, ctypes.c_int]
+    library.XDefaultRootWindow.restype = ctypes.c_ulong
+    library.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    library.XGetPixel.restype = ctypes.c_ulong
+    library.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    return library
+
+
+def shows_popup(display, environment):
+    """Whether the game's window shows a light board in its middle."""
+    found = subprocess.run(["xdotool", "search", "--name", "Vantor"], env=environment, capture_output=True, text=True)
+    if not found.stdout.split():
+        return False
+    library = xlib()
+    connection = library.XOpenDisplay(display.encode())
+    image = library.XGetImage(connection, int(found.stdout.split()[0]), *POPUP_BOARD, 1, 1, 0xFFFFFFFF, 2)
+    pixel = library.XGetPixel(image, 0, 0)
+    library.XCloseDisplay(connection)
+    return all((pixel >> shift) & 0xFF > 200 for shift in (0, 8, 16))
+
+
 def save_screen(display, file):
     """Writes what the X server shows as a PNG, with nothing but Xlib."""
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    xlib.XGetImage.restype = ctypes.POINTER(ctypes.c_int * 12)
-    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
-    xlib.XGetImage.argtypes += [ctypes.c_ulong, ctypes.c_int]
-    connection = xlib.XOpenDisplay(display.encode())
+    library = xlib()
+    connection = library.XOpenDisplay(display.encode())
     width, height = (int(side) for side in SCREEN.split("x")[:2])
-    image = xlib.XGetImage(connection, xlib.XDefaultRootWindow(connection), 0, 0, width, height, 0xFFFFFFFF, 2)
+    image = library.XGetImage(connection, library.XDefaultRootWindow(connection), 0, 0, width, height, 0xFFFFFFFF, 2)
     # XImage: four ints (width, height, xoffset, format), then the pointer to the pixels.
     data = ctypes.cast(ctypes.cast(image, ctypes.POINTER(ctypes.c_void_p))[2], ctypes.POINTER(ctypes.c_ubyte))
     raw = ctypes.string_at(data, width * height * 4)
@@ -128,7 +156,7 @@ def save_screen(display, file):
         row, rgb = raw[y * width * 4 : (y + 1) * width * 4], bytearray(width * 3)
         rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
         rows += b"\0" + rgb
-    xlib.XCloseDisplay(connection)
+    library.XCloseDisplay(connection)
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
@@ -169,6 +197,8 @@ def measure(program, arguments, display, state, screenshot):
                                 "click", "1"], env=environment, check=True)
             if is_game and state in ("popup", "settings"):
                 time.sleep(POPUP_SECONDS)
+                if not shows_popup(display, environment):
+                    raise Missed(f"the {state} popup did not open")
             before, started = processor_seconds(process.pid), time.monotonic()
             time.sleep(IDLE_SECONDS)
             used, lasted = processor_seconds(process.pid) - before, time.monotonic() - started
@@ -213,7 +243,15 @@ def main():
                 screenshot = None
                 if arguments.screenshots:
                     screenshot = arguments.screenshots / f"{slug}-{arguments.state}-{run + 1}.png"
-                figures = measure(program, ["--size", arguments.size], display, arguments.state, screenshot)
+                for attempt in range(ATTEMPTS):
+                    try:
+                        figures = measure(program, ["--size", arguments.size], display, arguments.state, screenshot)
+                        break
+                    except Missed as missed:
+                        if attempt == ATTEMPTS - 1:
+                            raise
+                        if arguments.verbose:
+                            print(f"{name}, run {run + 1}: {missed}, so again", flush=True)
                 results[name].append(figures)
                 if arguments.verbose:
                     first, memory, idle = figures

@@ -30,8 +30,7 @@ bool RestsInStack(const ViewCard* view, int step) {
     constexpr float Upright = 0.9999F;
     static const Quat backUp = Euler(Constants::Global::CardBackUpRot);
     return view && view->Owner().LocalPosition() == Table::DrawPilePlace(step) && !view->ShowsFace() &&
-           std::abs(glm::dot(view->Owner().LocalRotation(), backUp)) > Upright &&
-           view->canvasGroup->GetAlpha() >= 1;
+           std::abs(glm::dot(view->Owner().LocalRotation(), backUp)) > Upright && view->canvasGroup->GetAlpha() >= 1;
 }
 
 /// A card of the draw pile hides all of the card under it but for a strip of its rim a quarter of a unit high, and
