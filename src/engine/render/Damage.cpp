@@ -8,8 +8,10 @@
 namespace Engine {
 namespace {
 
-/// How far ahead a comparison looks for the shape it missed, as when a shape was inserted or removed.
-constexpr std::ptrdiff_t LookAhead = 8;
+/// How far ahead a comparison looks for the shape it missed, as when shapes were inserted or removed: as far as a burst
+/// of particles may reach, so that what is drawn over it is not redrawn. A shape that differs is told apart by its
+/// counts and bounds, which are quick to compare.
+constexpr std::ptrdiff_t LookAhead = 64;
 
 static_assert(sizeof(DrawList::PackedVertex) == 28, "Vertices are compared byte for byte, so they have no padding");
 

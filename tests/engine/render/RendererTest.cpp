@@ -95,6 +95,33 @@ TEST(DamageTest, IsWhereShapesMovedCameOrWentAndEverythingWhenAPictureChanged) {
     EXPECT_THAT(damage.Find(list, Screen, {100, 100}), ElementsAre(Damage::Area{{0, 0}, {100, 100}})) << "a resize";
 }
 
+TEST(DamageTest, ShapesThatFollowABurstOfComingAndGoingOnesAreNotRedrawn) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{100, 100};
+    const auto draw = [](DrawList& list, int sparks) {
+        list.Clear();
+        for (int spark = 0; spark < sparks; ++spark) {
+            const auto x = static_cast<float>(spark % 10);
+            list.AddQuad(nullptr, Box(x, 0, x + 1, 1), WholeTexture, Red);
+        }
+        // A popup's many shapes over them, far from the sparks.
+        for (int row = 0; row < 30; ++row) {
+            const auto y = 50 + static_cast<float>(row);
+            list.AddQuad(nullptr, Box(40, y, 90, y + 1), WholeTexture, Blue);
+        }
+    };
+    for (const auto& [before, after] : {std::pair{40, 2}, std::pair{2, 40}}) {
+        Damage damage;
+        DrawList list;
+        draw(list, before);
+        damage.Find(list, Screen, Surface);
+        draw(list, after);
+        for (const auto& area : damage.Find(list, Screen, Surface)) {
+            EXPECT_LE(area.max.y, 10) << before << " sparks became " << after << ", and the popup was redrawn";
+        }
+    }
+}
+
 TEST(DamageTest, ARoundPictureThatTurnsIsRedrawnInsideItsCircle) {
     constexpr Vec2 Screen{100, 100};
     constexpr glm::ivec2 Surface{100, 100};
