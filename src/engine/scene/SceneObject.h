@@ -112,7 +112,11 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
     /// Turns the object about its own axes.
-    void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(localRotation * Euler(degrees))); }
+    void Rotate(Vec3 degrees) {
+        // Turning by nothing, as on held time, leaves the rotation exactly as it is: normalizing it again could change
+        // its last bits, and what it draws would count as moved.
+        if (degrees != Vec3(0)) SetLocalRotation(glm::normalize(localRotation * Euler(degrees)));
+    }
 
     Vec3 Position() const { return LocalToWorld()[3]; }
     void SetPosition(Vec3 position);

@@ -76,6 +76,20 @@ TEST_F(SceneTest, EulerAnglesTurnAboutZThenXThenY) {
     EXPECT_THAT(ToEuler(Euler({30, 200, -10})), IsNear(Vec3(30, 200, 350)));
 }
 
+TEST_F(SceneTest, TurningByNothingAsOnHeldTimeLeavesTheRotationExactlyAsItIs) {
+    // Otherwise a held game would still redraw what turns, for a rounding that changes with every frame.
+    auto& turning = SceneObject::Create("Turning");
+    int moved = 0;
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        turning.SetLocalRotation(Euler({0, 0, static_cast<float>(degrees) + 0.37F}));
+        turning.Rotate({0, 0, 5});
+        const Quat turned = turning.LocalRotation();
+        for (int frame = 0; frame < 3; ++frame) turning.Rotate(Vec3(0));
+        if (turning.LocalRotation() != turned) ++moved;
+    }
+    EXPECT_EQ(moved, 0);
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirAnchorsAndReparentingKeepsThePose) {
     const Builder panel = Builder(SceneObject::Create("Panel")).Size({400, 200});
     const Builder corner = panel.Child("Corner", {20, 20}).Anchor(Anchor::TopRight).At(-10, -10).Turn(15);
