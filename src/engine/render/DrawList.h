@@ -79,7 +79,7 @@ public:
         std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        /// Before the clip.
+        /// Where it may draw, before the clip: the box of its vertices, or of the ellipse of a round quad.
         Rect bounds;
     };
 
