@@ -39,10 +39,13 @@ bool RestsInStack(const ViewCard* view, int step) {
 /// would show as stripes at full size.)
 bool IsBuriedInStack(const ViewCard& view) {
     constexpr int DrawnEvery = 2;
-    const int step = view.Owner().SiblingIndex();
+    // A card that lies at its place says which it is, and a search of the pile for every card would cost a frame more.
+    const SceneObject& card = view.Owner();
+    const int step = static_cast<int>(std::lround(card.LocalPosition().z / Table::DrawPilePlace(1).z));
+    const auto stack = card.Parent()->Children();
+    if (step % DrawnEvery == 0 || step < 0 || step >= std::ssize(stack) || stack[step] != &card) return false;
     const int drawnUnder = step - step % DrawnEvery;
-    return step != drawnUnder && RestsInStack(&view, step) &&
-           RestsInStack(view.Owner().Parent()->Children()[drawnUnder]->Get<ViewCard>(), drawnUnder);
+    return RestsInStack(&view, step) && RestsInStack(stack[drawnUnder]->Get<ViewCard>(), drawnUnder);
 }
 
 void Recolor(Image& image, Color color, bool isDirect, float duration) {
