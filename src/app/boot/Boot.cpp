@@ -11,9 +11,10 @@ void PrefetchFirstArt() {
     Sprite::Find("splash/background").Page()->Prefetch();
 }
 
-// One sprite names each atlas page. A page is in memory twice while it loads, so the largest go first.
+// One sprite names each atlas page. A page is in memory twice while it is decoded, so the largest goes first, and the
+// next is decoded while it is copied.
 void PreloadTableArt(Window& window) {
-    for (const char* key : {"card/back", "kit/shadow"}) window.Prefetch(*Sprite::Find(key).Page());
+    window.Prefetch(*Sprite::Find("card/back").Page());
     for (const char* key : {"card/back", "kit/shadow", "kit/panel", "scene/background", "guide/spotlight", "guide/hand",
                             "card/Black_Punch"}) {
         window.Preload(*Sprite::Find(key).Page());

@@ -151,6 +151,15 @@ GLint BoundFramebuffer(GLenum which) {
     return name;
 }
 
+bool HasExtension(std::string_view wanted) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == wanted) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Picture::SavePng(const std::filesystem::path& file) const {
@@ -176,7 +185,7 @@ ERasteriser CurrentRasteriser() {
 
 Renderer::Renderer(ERasteriser rasteriser)
     : software(rasteriser == ERasteriser::Software),
-      textures(!software),
+      textures(!software, HasExtension("GL_EXT_texture_compression_s3tc")),
       imageProgram(BuildProgram(1, false)),
       generalProgram(BuildProgram(TexturesPerBatch(), true)) {
     glGenVertexArrays(1, &vertexArray);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/render/Blocks.h"
+
 namespace Engine {
 namespace {
 
@@ -67,7 +69,7 @@ Mipmap Halved(const Mipmap& large) {
 }
 
 std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap,
-                               int firstMipmap) {
+                               int firstMipmap, bool compressed) {
     const std::shared_ptr<SDL_Surface> surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
     if (!surface) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
@@ -75,13 +77,17 @@ std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int
     if (surface->w != width || surface->h != height) {
         throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
     }
-    std::vector<Mipmap> mipmaps{{{width, height}, {surface, static_cast<const std::uint8_t*>(surface->pixels)}}};
-    for (int level = 1; level <= smallestMipmap; ++level) {
-        mipmaps.push_back(Halved(mipmaps.back()));
-        // A mipmap that is never drawn from goes as soon as the next is made from it.
-        if (level <= firstMipmap) mipmaps.erase(mipmaps.begin());
+    Mipmap mipmap{{width, height}, {surface, static_cast<const std::uint8_t*>(surface->pixels)}};
+    std::vector<Mipmap> kept;
+    for (int level = 0;; ++level) {
+        if (level >= firstMipmap) {
+            kept.push_back(compressed ? Mipmap{mipmap.size, Blocks::Compress(mipmap.size, mipmap.pixels.get())}
+                                      : mipmap);
+        }
+        if (level == smallestMipmap) return kept;
+        // A mipmap that is not kept goes as soon as the next is made from it.
+        mipmap = Halved(mipmap);
     }
-    return mipmaps;
 }
 
 }  // namespace
@@ -158,10 +164,12 @@ int Texture::LargestMipmapNeeded(float pixelsPerUnit) const {
     return std::clamp(halvings, 0, smallestMipmap);
 }
 
-void Texture::Prefetch(int firstMipmap) const {
+void Texture::Prefetch(int firstMipmap, bool compressed) const {
     if (!file.empty() && !decoding.valid()) {
         decodedFrom = firstMipmap;
-        decoding = std::async(std::launch::async, DecodeFile, file, width, height, smallestMipmap, firstMipmap);
+        decodedCompressed = compressed;
+        decoding =
+            std::async(std::launch::async, DecodeFile, file, width, height, smallestMipmap, firstMipmap, compressed);
     }
 }
 
@@ -169,10 +177,11 @@ bool Texture::IsDecoded() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<Mipmap> Texture::TakeFilePixels(int firstMipmap) const {
-    if (!decoding.valid() || decodedFrom > firstMipmap) {
-        if (decoding.valid()) decoding.get();  // Decoded for a smaller window; the error, if any, comes again.
-        return DecodeFile(file, width, height, smallestMipmap, firstMipmap);
+std::vector<Mipmap> Texture::TakeFilePixels(int firstMipmap, bool compressed) const {
+    if (!decoding.valid() || decodedFrom > firstMipmap || decodedCompressed != compressed) {
+        // Decoded for another window; the error, if any, comes again.
+        if (decoding.valid()) decoding.get();
+        return DecodeFile(file, width, height, smallestMipmap, firstMipmap, compressed);
     }
     auto mipmaps = decoding.get();
     mipmaps.erase(mipmaps.begin(), mipmaps.begin() + (firstMipmap - decodedFrom));

@@ -19,7 +19,7 @@ struct PixelRect {
     int height = 0;
 };
 
-/// The premultiplied RGBA pixels of a picture at one of its sizes.
+/// The premultiplied RGBA pixels of a picture at one of its sizes, or the blocks that `Blocks::Compress` made of them.
 struct Mipmap {
     glm::ivec2 size{};
     std::shared_ptr<const std::uint8_t[]> pixels;
@@ -67,8 +67,8 @@ public:
     /// pixels: the larger ones would never be seen. 0 for a texture that has no file.
     int LargestMipmapNeeded(float pixelsPerUnit) const;
     /// Starts decoding the file on another thread, so that the first draw need not wait for it. The mipmaps larger
-    /// than `firstMipmap` are not kept.
-    void Prefetch(int firstMipmap = 0) const;
+    /// than `firstMipmap` are not kept, and the others are kept `compressed` when asked.
+    void Prefetch(int firstMipmap = 0, bool compressed = false) const;
     /// Whether that has finished, and the pixels wait to be drawn.
     bool IsDecoded() const;
     /// Has the renderer free its copy, and make another if the texture is drawn again.
@@ -79,7 +79,7 @@ private:
 
     /// Hands over the file's pixels from `firstMipmap` on, and keeps no copy. Throws, naming the file, when it cannot
     /// be decoded.
-    std::vector<Mipmap> TakeFilePixels(int firstMipmap) const;
+    std::vector<Mipmap> TakeFilePixels(int firstMipmap, bool compressed) const;
 
     int width;
     int height;
@@ -90,8 +90,9 @@ private:
     std::vector<std::uint8_t> pixels;
     std::filesystem::path file;
     mutable std::future<std::vector<Mipmap>> decoding;
-    /// The first mipmap that `decoding` keeps.
+    /// The first mipmap that `decoding` keeps, and whether it compresses them.
     mutable int decodedFrom = 0;
+    mutable bool decodedCompressed = false;
     /// The rows written since the last upload.
     mutable int dirtyTop = 0;
     mutable int dirtyBottom = 0;

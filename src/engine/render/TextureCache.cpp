@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Blocks.h"
 
 namespace Engine {
 namespace {
@@ -17,12 +18,25 @@ bool IsRgba(const Texture& texture) {
     return texture.PixelFormat() == Texture::Format::Rgba;
 }
 
+/// GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, in the layout of `Blocks`.
+constexpr GLenum BlockFormat = 0x83F3;
+
+/// The art is drawn for one pixel to a unit of the screen: a window of that size sees every detail.
+constexpr float FullSize = 1;
+
 /// Copies the rows from `top` up to `bottom` of the whole picture `pixels` into a mipmap of the bound texture.
 void CopyRows(int level, bool rgba, int width, const std::uint8_t* pixels, int top, int bottom) {
     const std::ptrdiff_t pitch = std::ptrdiff_t{width} * (rgba ? 4 : 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     pixels + top * pitch);
+}
+
+/// The same for a picture in blocks. `top` is on a row of blocks, and so is `bottom` unless it is the last row.
+void CopyBlockRows(int level, int width, const std::uint8_t* blocks, int top, int bottom) {
+    const std::size_t skipped = Blocks::BytesOf({width, top});
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, bottom - top, BlockFormat,
+                              static_cast<GLsizei>(Blocks::BytesOf({width, bottom - top})), blocks + skipped);
 }
 
 }  // namespace
@@ -50,6 +64,11 @@ void TextureCache::Sweep() {
     });
 }
 
+void TextureCache::Prefetch(const Texture& texture) const {
+    const int firstMipmap = texture.LargestMipmapNeeded(pixelsPerUnit);
+    texture.Prefetch(firstMipmap, Compresses(texture));
+}
+
 void TextureCache::ContinuePreloading() {
     if (preloads.empty()) return;
     const Texture& texture = *preloads.front();
@@ -71,8 +90,10 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
     copy.original = texture.lifetime;
     const int firstMipmap = texture.LargestMipmapNeeded(pixelsPerUnit);
     SetSampling(texture, texture.smallestMipmap - firstMipmap);
+    // A file that is already being decoded keeps the form that it is decoded in.
+    copy.compressed = texture.decoding.valid() ? texture.decodedCompressed : Compresses(texture);
     try {
-        if (!texture.file.empty()) copy.missing = texture.TakeFilePixels(firstMipmap);
+        if (!texture.file.empty()) copy.missing = texture.TakeFilePixels(firstMipmap, copy.compressed);
     } catch (const std::exception& error) {
         Debug::LogError(error.what());
         constexpr std::uint32_t Transparent = 0;
@@ -83,13 +104,22 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
     // drawn just as the whole one would be.
     const int levels = texture.smallestMipmap - firstMipmap + 1;
     const glm::ivec2 size = glm::ivec2(texture.width, texture.height) / (1 << firstMipmap);
-    glTexStorage2D(GL_TEXTURE_2D, levels, IsRgba(texture) ? GL_RGBA8 : GL_R8, size.x, size.y);
+    const GLenum format = copy.compressed ? BlockFormat : IsRgba(texture) ? GL_RGBA8 : GL_R8;
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     for (int level = 0; level < levels; ++level) {
-        copy.bytes += std::int64_t{size.x >> level} * (size.y >> level) * (IsRgba(texture) ? 4 : 1);
+        const glm::ivec2 mipmap = size / (1 << level);
+        copy.bytes += copy.compressed ? static_cast<std::int64_t>(Blocks::BytesOf(mipmap))
+                                      : std::int64_t{mipmap.x} * mipmap.y * (IsRgba(texture) ? 4 : 1);
     }
     Count(copy.bytes);
     if (texture.file.empty()) UploadRows(texture, 0, texture.height);
     return copy;
+}
+
+/// A window smaller than the full size draws nothing larger than the art was made to be seen, and what the blocks lose
+/// is too small to see there. A window of the full size keeps every detail.
+bool TextureCache::Compresses(const Texture& texture) const {
+    return compress && !texture.file.empty() && pixelsPerUnit > 0 && pixelsPerUnit < FullSize;
 }
 
 void TextureCache::SetSampling(const Texture& texture, int smallestMipmap) const {
@@ -110,11 +140,17 @@ void TextureCache::UploadRows(const Texture& texture, int top, int bottom) {
 }
 
 void TextureCache::UploadMissing(Copy& copy, int mostPixels) {
-    while (!copy.missing.empty()) {
+    while (!copy.missing.empty() && mostPixels > 0) {
         const auto& [size, pixels] = copy.missing.back();
-        const int rows = std::min(size.y - copy.rowsCopied, mostPixels / size.x);
+        const int rowsLeft = size.y - copy.rowsCopied;
+        int rows = std::min(rowsLeft, mostPixels / size.x);
         const int level = static_cast<int>(copy.missing.size()) - 1;
-        CopyRows(level, true, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
+        if (copy.compressed) {
+            if (rows < rowsLeft) rows = std::min(std::max(rows / Blocks::Side, 1) * Blocks::Side, rowsLeft);
+            CopyBlockRows(level, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
+        } else {
+            CopyRows(level, true, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
+        }
         copy.rowsCopied += rows;
         mostPixels -= rows * size.x;
         if (copy.rowsCopied < size.y) return;

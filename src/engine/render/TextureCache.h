@@ -13,8 +13,9 @@ namespace Engine {
 /// The graphics context's copies of textures: made at first use, kept up to date, and freed with their originals.
 class TextureCache {
 public:
-    /// `blendMipmaps` smooths the step from one mipmap to the next, at twice the cost of a sample.
-    explicit TextureCache(bool blendMipmaps) : blendMipmaps(blendMipmaps) {}
+    /// `blendMipmaps` smooths the step from one mipmap to the next, at twice the cost of a sample. With `compress`,
+    /// a picture in a window smaller than the full size is kept in blocks (`Blocks.h`), a quarter of its memory.
+    TextureCache(bool blendMipmaps, bool compress) : blendMipmaps(blendMipmaps), compress(compress) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -33,8 +34,8 @@ public:
     /// again.
     void Sweep();
 
-    /// Starts decoding a texture's file on another thread, at the size that the copy will need.
-    void Prefetch(const Texture& texture) const { texture.Prefetch(texture.LargestMipmapNeeded(pixelsPerUnit)); }
+    /// Starts decoding a texture's file on another thread, at the size and in the form that the copy will need.
+    void Prefetch(const Texture& texture) const;
     /// Queues a texture that has a file, and that outlives the cache, to be copied ahead of its first use.
     void Preload(const Texture& texture) { preloads.push_back(&texture); }
     /// Does one frame's share of that. While one texture is copied, another thread decodes the next.
@@ -47,11 +48,13 @@ private:
         /// What is still to be copied of a file: these mipmaps, less the first rows of the last one.
         std::vector<Mipmap> missing;
         int rowsCopied = 0;
+        bool compressed = false;
         std::int64_t bytes = 0;
     };
 
     /// Binds the texture's copy, which is made if need be but may still miss pixels.
     Copy& Open(const Texture& texture);
+    bool Compresses(const Texture& texture) const;
     void SetSampling(const Texture& texture, int smallestMipmap) const;
     static void UploadRows(const Texture& texture, int top, int bottom);
     static void UploadMissing(Copy& copy, int mostPixels);
@@ -59,6 +62,7 @@ private:
     void Count(std::int64_t change);
 
     bool blendMipmaps;
+    bool compress;
     float pixelsPerUnit = 0;
     std::int64_t bytes = 0;
     std::int64_t peakBytes = 0;

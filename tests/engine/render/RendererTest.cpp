@@ -7,6 +7,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Blocks.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -349,19 +350,25 @@ TEST_P(RendererTest, APreloadedFileIsWholeAtEveryMipmapWheneverItIsFirstDrawn) {
     stripes.SavePng(folder.path / "stripes.png");
     const Texture texture(Side, Side, folder.path / "stripes.png");
 
-    for (const int framesAhead : {0, 1, 2}) {
-        texture.Unload();
-        texture.Prefetch();
-        while (!texture.IsDecoded()) std::this_thread::yield();
-        renderer.Preload(texture);
-        list.Clear();
-        for (int frame = 0; frame < framesAhead; ++frame) Draw();
+    for (const bool inBlocks : {false, true}) {
+        // A window smaller than the full size keeps its copies in blocks, and copies them in whole rows of blocks.
+        renderer.SetPixelsPerUnit(inBlocks ? 0.5F : 0);
+        for (const int framesAhead : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << (inBlocks ? "in blocks, " : "") << framesAhead << " frames ahead");
+            texture.Unload();
+            renderer.Prefetch(texture);
+            while (!texture.IsDecoded()) std::this_thread::yield();
+            renderer.Preload(texture);
+            list.Clear();
+            for (int frame = 0; frame < framesAhead; ++frame) Draw();
 
-        list.AddQuad(&texture, Box(0, 0, 100, 100), WholeTexture, Color::White);
-        const auto shrunk = Draw();
-        EXPECT_THAT(shrunk.At(50, 10), IsColour(100, 0, 0));
-        EXPECT_THAT(shrunk.At(50, 90), IsColour(0, 0, 100));
-        EXPECT_THAT(Draw({Side, Side}).At(1, Side - 1), IsColour(0, 0, 200));
+            list.AddQuad(&texture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+            const auto shrunk = Draw();
+            EXPECT_THAT(shrunk.At(50, 10), IsColour(100, 0, 0));
+            EXPECT_THAT(shrunk.At(50, 90), IsColour(0, 0, 100));
+            EXPECT_THAT(Draw({Side, Side}).At(1, Side - 1), IsColour(0, 0, 200));
+            EXPECT_EQ(renderer.Textures().Bytes() < 4 * Side * Side, inBlocks);
+        }
     }
 }
 
@@ -379,16 +386,19 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
         float texelsPerUnit;
         float pixelsPerUnit;
         int firstMipmap;
+        bool inBlocksIfTheCacheDecodesIt;
     };
     bool decodedWhole = false;
-    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap] :
-         {Case{4, 1, 2}, Case{4, 4, 0}, Case{4, 2.1F, 0}, Case{4, 0.25F, 3}, Case{0.84F, 0.5F, 0}, Case{2, 1, 1},
-          Case{0, 1, 0}, Case{4, 1, 2}}) {
+    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap, inBlocksIfTheCacheDecodesIt] :
+         {Case{4, 1, 2, false}, Case{4, 4, 0, false}, Case{4, 2.1F, 0, false}, Case{4, 0.25F, 3, true},
+          Case{0.84F, 0.5F, 0, true}, Case{0.84F, 0.5F, 0, true}, Case{2, 1, 1, false}, Case{0, 1, 0, false},
+          Case{4, 1, 2, false}}) {
         SCOPED_TRACE(testing::Message() << texelsPerUnit << " texels and " << pixelsPerUnit << " pixels to a unit");
         Renderer scaled(GetParam());
         scaled.SetPixelsPerUnit(pixelsPerUnit);
         const Texture texture(Side, Side, folder.path / "halves.png", true, texelsPerUnit);
-        // Decoded for any screen, or for this one.
+        // Decoded for any screen, and then kept as it was decoded, or for this one.
+        const bool inBlocks = inBlocksIfTheCacheDecodesIt && !decodedWhole;
         if (std::exchange(decodedWhole, !decodedWhole)) {
             texture.Prefetch();
         } else {
@@ -401,8 +411,76 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
         EXPECT_THAT(picture.At(10, 50), IsColour(255, 0, 0));
         EXPECT_THAT(picture.At(90, 50), IsColour(0, 0, 255));
         std::int64_t bytes = 0;
-        for (int level = firstMipmap; level <= 3; ++level) bytes += 4 * (Side >> level) * (Side >> level);
+        for (int level = firstMipmap; level <= 3; ++level) {
+            const int side = Side >> level;
+            bytes += inBlocks ? static_cast<std::int64_t>(Blocks::BytesOf({side, side})) : 4 * side * side;
+        }
         EXPECT_EQ(scaled.Textures().Bytes(), bytes);
+    }
+}
+
+TEST_P(RendererTest, AFileInBlocksLooksAsItDidAtEveryMipmapAndStaysClearWhereItWasClear) {
+    // Sides that no mipmap divides into whole blocks.
+    constexpr glm::ivec2 Size{152, 120};
+    const TemporaryFolder folder;
+    Picture art{Size.x, Size.y};
+    for (int y = 0; y < Size.y; ++y) {
+        for (int x = 0; x < Size.x; ++x) {
+            const bool clear = x >= 100 && y >= 40;
+            const bool rim = x >= 94 && x < 100;
+            art.pixels.push_back({static_cast<std::uint8_t>(40 + x), static_cast<std::uint8_t>(200 - x / 2 - y / 8),
+                                  static_cast<std::uint8_t>(clear ? 255 : 90),
+                                  static_cast<std::uint8_t>(clear ? 0
+                                                            : rim ? 255 - 40 * (x - 94)
+                                                                  : 255)});
+        }
+    }
+    art.SavePng(folder.path / "art.png");
+    // What each mipmap should hold: the pixels premultiplied, then halved.
+    std::vector<std::vector<glm::vec4>> levels(1);
+    for (const auto& pixel : art.pixels) {
+        const glm::vec4 straight = glm::vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.F;
+        levels[0].push_back({glm::vec3(straight) * straight.a, straight.a});
+    }
+    for (int level = 1; level <= 3; ++level) {
+        const glm::ivec2 large = Size / (1 << (level - 1));
+        const glm::ivec2 small = large / 2;
+        auto& halved = levels.emplace_back();
+        for (int y = 0; y < small.y; ++y) {
+            for (int x = 0; x < small.x; ++x) {
+                const auto at = [&](int dx, int dy) { return levels[level - 1][(2 * y + dy) * large.x + 2 * x + dx]; };
+                halved.push_back((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4.F);
+            }
+        }
+    }
+
+    for (int firstMipmap = 0; firstMipmap <= 3; ++firstMipmap) {
+        SCOPED_TRACE(testing::Message() << "from mipmap " << firstMipmap);
+        Renderer scaled(GetParam());
+        scaled.SetPixelsPerUnit(0.9F / static_cast<float>(1 << firstMipmap));
+        const Texture texture(Size.x, Size.y, folder.path / "art.png", true, 1);
+        list.Clear();
+        list.AddQuad(&texture, Box(0, 0, Size.x, Size.y), WholeTexture, Color::White);
+        const glm::ivec2 shown = Size / (1 << firstMipmap);
+        const auto picture = scaled.Capture(list, Size, shown);
+        EXPECT_LT(scaled.Textures().Bytes(), Size.x * Size.y * 4 / (1 << (2 * firstMipmap)) / 2) << "kept in blocks";
+
+        float worst = 0;
+        float total = 0;
+        for (int y = 0; y < shown.y; ++y) {
+            for (int x = 0; x < shown.x; ++x) {
+                const glm::vec4 wanted = levels[firstMipmap][y * shown.x + x] * 255.F;
+                const auto got = picture.At(x, y);
+                for (int channel = 0; channel < 3; ++channel) {
+                    const float error = std::abs(static_cast<float>(got[channel]) - wanted[channel]);
+                    worst = std::max(worst, error);
+                    total += error;
+                }
+                if (wanted.a == 0) EXPECT_THAT(got, IsColour(0, 0, 0)) << x << ", " << y << " is clear";
+            }
+        }
+        EXPECT_LT(total / static_cast<float>(3 * shown.x * shown.y), 2.5F);
+        EXPECT_LT(worst, 24);
     }
 }
 

@@ -1,0 +1,27 @@
+// Pictures kept in a quarter of their memory, in a form that graphics cards sample as it is.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.h"
+
+namespace Engine::Blocks {
+
+/// Pixels to the side of a block.
+constexpr int Side = 4;
+/// What a block takes: its alphas in the first 8 bytes, its colours in the other 8. This is the layout that OpenGL
+/// names GL_COMPRESSED_RGBA_S3TC_DXT5_EXT.
+constexpr int BlockBytes = 16;
+
+/// What `Compress` makes of a picture of `size`. The blocks at its right and bottom edges may stand out past it.
+std::size_t BytesOf(glm::ivec2 size);
+
+/// Squeezes RGBA pixels, rows from the top down, into rows of blocks in the same order. A block keeps two alphas
+/// and the steps between them, and two colours and the steps between them, each chosen to lie as near as they can
+/// to its sixteen pixels. So a block where transparent pixels meet one colour, as at the rim of a premultiplied
+/// sprite, keeps its rim.
+std::shared_ptr<std::uint8_t[]> Compress(glm::ivec2 size, const std::uint8_t* pixels);
+
+}  // namespace Engine::Blocks
