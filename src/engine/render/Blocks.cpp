@@ -196,26 +196,31 @@ std::size_t BytesOf(glm::ivec2 size) {
     return static_cast<std::size_t>(blocks.x) * blocks.y * BlockBytes;
 }
 
-std::shared_ptr<std::uint8_t[]> Compress(glm::ivec2 size, const std::uint8_t* pixels) {
+void CompressRow(int width, int rows, const std::uint8_t* pixels, std::uint8_t* out) {
     static_assert(std::endian::native == std::endian::little);
-    auto blocks = std::make_shared_for_overwrite<std::uint8_t[]>(BytesOf(size));
-    std::uint8_t* out = blocks.get();
     std::array<int, PixelsPerBlock> alphas{};
     std::array<Colour, PixelsPerBlock> colours{};
-    for (int top = 0; top < size.y; top += Side) {
-        for (int left = 0; left < size.x; left += Side, out += BlockBytes) {
-            // A block that stands out past the picture repeats its last row and column.
-            for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
-                const int x = std::min(left + pixel % Side, size.x - 1);
-                const int y = std::min(top + pixel / Side, size.y - 1);
-                const std::uint8_t* rgba = pixels + (static_cast<std::ptrdiff_t>(y) * size.x + x) * 4;
-                colours[pixel] = Colour(rgba[0], rgba[1], rgba[2]);
-                alphas[pixel] = rgba[3];
-            }
-            const bool hasClearPixels = std::ranges::find(alphas, 0) != alphas.end();
-            const std::uint64_t halves[2] = {CompressAlphas(alphas), CompressColours(colours, hasClearPixels)};
-            std::memcpy(out, halves, BlockBytes);
+    for (int left = 0; left < width; left += Side, out += BlockBytes) {
+        // A block that stands out past the picture repeats its last row and column.
+        for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
+            const int x = std::min(left + pixel % Side, width - 1);
+            const int y = std::min(pixel / Side, rows - 1);
+            const std::uint8_t* rgba = pixels + (static_cast<std::ptrdiff_t>(y) * width + x) * 4;
+            colours[pixel] = Colour(rgba[0], rgba[1], rgba[2]);
+            alphas[pixel] = rgba[3];
         }
+        const bool hasClearPixels = std::ranges::find(alphas, 0) != alphas.end();
+        const std::uint64_t halves[2] = {CompressAlphas(alphas), CompressColours(colours, hasClearPixels)};
+        std::memcpy(out, halves, BlockBytes);
+    }
+}
+
+std::shared_ptr<std::uint8_t[]> Compress(glm::ivec2 size, const std::uint8_t* pixels) {
+    auto blocks = std::make_shared_for_overwrite<std::uint8_t[]>(BytesOf(size));
+    const std::size_t rowBytes = BytesOf({size.x, 1});
+    for (int top = 0; top < size.y; top += Side) {
+        CompressRow(size.x, std::min(Side, size.y - top), pixels + static_cast<std::ptrdiff_t>(top) * size.x * 4,
+                    blocks.get() + top / Side * rowBytes);
     }
     return blocks;
 }

@@ -18,6 +18,10 @@ constexpr int BlockBytes = 16;
 /// What `Compress` makes of a picture of `size`. The blocks at its right and bottom edges may stand out past it.
 std::size_t BytesOf(glm::ivec2 size);
 
+/// Squeezes one row of blocks: `rows` rows of RGBA pixels, at most `Side`, into `BytesOf({width, rows})` bytes at
+/// `out`. A short row of blocks repeats its last row of pixels.
+void CompressRow(int width, int rows, const std::uint8_t* pixels, std::uint8_t* out);
+
 /// Squeezes RGBA pixels, rows from the top down, into rows of blocks in the same order. A block keeps two alphas
 /// and the steps between them, and two colours and the steps between them, each chosen to lie as near as they can
 /// to its sixteen pixels. So a block where transparent pixels meet one colour, as at the rim of a premultiplied

@@ -9,9 +9,12 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Blocks.h"
+#include "engine/render/PngReader.h"
 
 namespace Engine {
 namespace {
@@ -34,6 +37,14 @@ int BytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Rgba ? 4 : 1;
 }
 
+/// Premultiplies RGBA pixels by their alpha, in place.
+void Premultiply(std::uint8_t* pixels, int width, int height, int pitch) {
+    // SDL premultiplies ARGB8888 only, but cares for nothing except that alpha is the top byte, as in RGBA32.
+    static_assert(std::endian::native == std::endian::little);
+    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, pixels, pitch, SDL_PIXELFORMAT_ARGB8888, pixels,
+                         pitch);
+}
+
 /// Null when `source` is not a picture.
 Surface LoadPremultiplied(SDL_RWops* source) {
     // The decoders would otherwise be set up by whichever threads come first, with no lock.
@@ -42,12 +53,7 @@ Surface LoadPremultiplied(SDL_RWops* source) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (surface) {
-        // SDL premultiplies ARGB8888 only, but cares for nothing except that alpha is the top byte, as in RGBA32.
-        static_assert(std::endian::native == std::endian::little);
-        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-    }
+    if (surface) Premultiply(static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
     return surface;
 }
 
@@ -68,8 +74,110 @@ Mipmap Halved(const Mipmap& large) {
     return {size, pixels};
 }
 
+/// Mipmaps in blocks, made from the rows of the full size as they come. Each mipmap holds no more of its pixels than
+/// a row of blocks, and a row that waits for the next to be halved with it.
+class BlockMipmaps {
+public:
+    BlockMipmaps(glm::ivec2 size, int smallestMipmap, int firstMipmap) {
+        for (int level = 0; level <= smallestMipmap; ++level) {
+            Level& mipmap = levels.emplace_back();
+            mipmap.size = size / (1 << level);
+            const std::size_t rowBytes = static_cast<std::size_t>(mipmap.size.x) * Channels;
+            if (level >= firstMipmap) {
+                mipmap.band.resize(rowBytes * Blocks::Side);
+                mipmap.blocks = std::make_shared_for_overwrite<std::uint8_t[]>(Blocks::BytesOf(mipmap.size));
+            }
+            if (level < smallestMipmap) {
+                mipmap.waiting.resize(rowBytes);
+                mipmap.halved.resize(rowBytes / 2);
+            }
+        }
+    }
+
+    /// The next row of the full size, premultiplied.
+    void Add(const std::uint8_t* row) { Add(0, row); }
+
+    std::vector<Mipmap> Finish() {
+        std::vector<Mipmap> kept;
+        for (Level& mipmap : levels) {
+            if (!mipmap.blocks) continue;
+            if (mipmap.bandRows > 0) Squeeze(mipmap);
+            kept.push_back({mipmap.size, std::move(mipmap.blocks)});
+        }
+        return kept;
+    }
+
+private:
+    static constexpr int Channels = 4;
+
+    struct Level {
+        glm::ivec2 size{};
+        std::vector<std::uint8_t> band;
+        int bandRows = 0;
+        int rowsDone = 0;
+        std::vector<std::uint8_t> waiting;
+        bool isWaiting = false;
+        std::vector<std::uint8_t> halved;
+        std::shared_ptr<std::uint8_t[]> blocks;
+    };
+
+    void Add(std::size_t level, const std::uint8_t* row) {
+        Level& mipmap = levels[level];
+        const std::size_t rowBytes = static_cast<std::size_t>(mipmap.size.x) * Channels;
+        if (mipmap.blocks) {
+            std::memcpy(&mipmap.band[mipmap.bandRows * rowBytes], row, rowBytes);
+            if (++mipmap.bandRows == Blocks::Side) Squeeze(mipmap);
+        }
+        if (level + 1 == levels.size()) return;
+        // As `Halved` does it: a last odd row or column is left out.
+        if (!std::exchange(mipmap.isWaiting, !mipmap.isWaiting)) {
+            std::memcpy(mipmap.waiting.data(), row, rowBytes);
+            return;
+        }
+        const std::uint8_t* above = mipmap.waiting.data();
+        for (std::size_t byte = 0; byte < mipmap.halved.size(); ++byte) {
+            const std::size_t in = byte / Channels * 2 * Channels + byte % Channels;
+            mipmap.halved[byte] =
+                static_cast<std::uint8_t>((above[in] + above[in + Channels] + row[in] + row[in + Channels] + 2) / 4);
+        }
+        Add(level + 1, mipmap.halved.data());
+    }
+
+    static void Squeeze(Level& mipmap) {
+        Blocks::CompressRow(mipmap.size.x, mipmap.bandRows, mipmap.band.data(),
+                            mipmap.blocks.get() + mipmap.rowsDone / Blocks::Side * Blocks::BytesOf({mipmap.size.x, 1}));
+        mipmap.rowsDone += mipmap.bandRows;
+        mipmap.bandRows = 0;
+    }
+
+    std::vector<Level> levels;
+};
+
+/// Null when the file is no PNG file whose rows can be read one at a time.
+std::optional<std::vector<Mipmap>> DecodeRowsIntoBlocks(const std::filesystem::path& file, int width, int height,
+                                                        int smallestMipmap, int firstMipmap) {
+    PngReader reader(file);
+    if (!reader.ReadsRows()) return std::nullopt;
+    if (reader.Size() != glm::ivec2(width, height)) {
+        throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
+    }
+    BlockMipmaps mipmaps({width, height}, smallestMipmap, firstMipmap);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        reader.ReadRow(row.data());
+        Premultiply(row.data(), width, 1, width * 4);
+        mipmaps.Add(row.data());
+    }
+    return mipmaps.Finish();
+}
+
 std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap,
                                int firstMipmap, bool compressed) {
+    // A picture that is kept in blocks need never be in memory whole.
+    if (compressed) {
+        if (auto mipmaps = DecodeRowsIntoBlocks(file, width, height, smallestMipmap, firstMipmap))
+            return std::move(*mipmaps);
+    }
     const std::shared_ptr<SDL_Surface> surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
     if (!surface) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -428,11 +429,20 @@ TEST_P(RendererTest, AFileInBlocksLooksAsItDidAtEveryMipmapAndStaysClearWhereItW
         for (int x = 0; x < Size.x; ++x) {
             const bool clear = x >= 100 && y >= 40;
             const bool rim = x >= 94 && x < 100;
-            art.pixels.push_back({static_cast<std::uint8_t>(40 + x), static_cast<std::uint8_t>(200 - x / 2 - y / 8),
-                                  static_cast<std::uint8_t>(clear ? 255 : 90),
-                                  static_cast<std::uint8_t>(clear ? 0
-                                                            : rim ? 255 - 40 * (x - 94)
-                                                                  : 255)});
+            // Lines that show a row or a column out of place, one texel wide in the smallest mipmap, and stripes
+            // that show a mipmap made from the wrong pixels of the one above it.
+            const bool line = (y >= 32 && y < 40 && x >= 32 && x < 88) || (x >= 64 && x < 72);
+            const bool rowStripes = x < 32;
+            const bool columnStripes = y >= 96 && x >= 32 && x < 64;
+            const auto alpha = static_cast<std::uint8_t>(clear ? 0 : rim ? 255 - 40 * (x - 94) : 255);
+            const auto stripe = static_cast<std::uint8_t>((rowStripes ? y : x) % 2 ? 200 : 40);
+            using Pixel = std::array<std::uint8_t, 4>;
+            art.pixels.push_back(line ? Pixel{255, 255, 255, 255}
+                                 : rowStripes || columnStripes
+                                     ? Pixel{stripe, stripe, stripe, 255}
+                                     : Pixel{static_cast<std::uint8_t>(40 + x),
+                                             static_cast<std::uint8_t>(200 - x / 2 - y / 8),
+                                             static_cast<std::uint8_t>(clear ? 255 : 90), alpha});
         }
     }
     art.SavePng(folder.path / "art.png");
@@ -486,18 +496,32 @@ TEST_P(RendererTest, AFileInBlocksLooksAsItDidAtEveryMipmapAndStaysClearWhereItW
 
 TEST_P(RendererTest, DrawsAFileUprightAndReportsABrokenOneOnce) {
     const TemporaryFolder folder;
-    Picture{1, 2, {{255, 0, 0, 255}, {0, 0, 255, 128}}}.SavePng(folder.path / "good.png");
-    const Texture good(1, 2, folder.path / "good.png");
-    const Texture missing(1, 2, folder.path / "missing.png");
-    good.Prefetch();
-    list.AddQuad(&good, Box(0, 0, 100, 100), WholeTexture, Color::White);
-    list.AddQuad(&missing, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    Picture{1, 2, {{255, 0, 0, 255}, {0, 0, 255, 132}}}.SavePng(folder.path / "good.png");  // Exact in blocks.
+    // A picture of many rows, cut short half way through its pixels.
+    Picture{64, 64, std::vector<std::array<std::uint8_t, 4>>(64 * 64, {9, 99, 199, 255})}.SavePng(folder.path /
+                                                                                                  "whole.png");
+    std::ifstream whole(folder.path / "whole.png", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    std::ofstream(folder.path / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
 
-    Draw();
-    const auto picture = Draw();
-    EXPECT_THAT(picture.At(50, 5), IsColour(255, 0, 0));
-    EXPECT_THAT(picture.At(50, 95), IsColour(0, 0, 128));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png")));
+    for (const bool inBlocks : {false, true}) {
+        SCOPED_TRACE(inBlocks ? "in blocks" : "as pixels");
+        renderer.SetPixelsPerUnit(inBlocks ? 0.5F : 0);
+        const Texture good(1, 2, folder.path / "good.png");
+        const Texture missing(1, 2, folder.path / "missing.png");
+        const Texture cut(64, 64, folder.path / "cut.png");
+        renderer.Prefetch(good);
+        list.Clear();
+        list.AddQuad(&good, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        list.AddQuad(&missing, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        list.AddQuad(&cut, Box(0, 0, 100, 100), WholeTexture, Color::White);
+
+        Draw();
+        const auto picture = Draw();
+        EXPECT_THAT(picture.At(50, 5), IsColour(255, 0, 0));
+        EXPECT_THAT(picture.At(50, 95), IsColour(0, 0, 132));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png"), HasSubstr("cut.png")));
+    }
 }
 
 }  // namespace
