@@ -17,6 +17,9 @@ struct Fit {
     float error = 0;
 };
 
+/// How far each of the four colour steps lies from the first colour towards the second.
+constexpr std::array<float, 4> Towards{0, 1, 1.F / 3, 2.F / 3};
+
 /// The colour that a 5:6:5 value stands for, widened as the graphics card widens it.
 Colour Widen(std::uint16_t packed) {
     const int r = packed >> 11;
@@ -110,8 +113,6 @@ Fit FitColours(const std::array<Colour, PixelsPerBlock>& colours, Colour a, Colo
 
 /// The two ends that fit the pixels best, in the least squares, when each keeps the step that `fit` gave it.
 std::pair<Colour, Colour> Refined(const std::array<Colour, PixelsPerBlock>& colours, const Fit& fit) {
-    // How far each step lies from the first colour towards the second.
-    constexpr std::array<float, 4> Towards{0, 1, 1.F / 3, 2.F / 3};
     float aa = 0;
     float ab = 0;
     float bb = 0;
@@ -138,8 +139,6 @@ std::uint64_t CompressRim(const std::array<Colour, PixelsPerBlock>& colours) {
         if (glm::dot(colour, colour) > glm::dot(brightest, brightest)) brightest = colour;
     }
     const Fit fit = FitColours(colours, brightest, Colour(0));
-    // How far each step lies from the bright end towards black.
-    constexpr std::array<float, 4> Towards{0, 1, 1.F / 3, 2.F / 3};
     Colour sum(0);
     float weights = 0;
     for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {

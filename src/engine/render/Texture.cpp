@@ -89,7 +89,7 @@ public:
             }
             if (level < smallestMipmap) {
                 mipmap.waiting.resize(rowBytes);
-                mipmap.halved.resize(rowBytes / 2);
+                mipmap.halved.resize(static_cast<std::size_t>(mipmap.size.x / 2) * Channels);
             }
         }
     }

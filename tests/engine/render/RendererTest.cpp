@@ -421,8 +421,8 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
 }
 
 TEST_P(RendererTest, AFileInBlocksLooksAsItDidAtEveryMipmapAndStaysClearWhereItWasClear) {
-    // Sides that no mipmap divides into whole blocks.
-    constexpr glm::ivec2 Size{152, 120};
+    // Sides that no mipmap divides into whole blocks, and that some halve to an odd number.
+    constexpr glm::ivec2 Size{150, 118};
     const TemporaryFolder folder;
     Picture art{Size.x, Size.y};
     for (int y = 0; y < Size.y; ++y) {
