@@ -17,6 +17,9 @@ struct Fit {
     float error = 0;
 };
 
+/// A block whose colours are as near as this, in squares of a step of 255, is not fitted again.
+constexpr float CloseEnough = PixelsPerBlock * 3;
+
 /// How far each of the four colour steps lies from the first colour towards the second.
 constexpr std::array<float, 4> Towards{0, 1, 1.F / 3, 2.F / 3};
 
@@ -71,6 +74,8 @@ Fit FitAlphas(const std::array<int, PixelsPerBlock>& alphas, int first, int seco
 
 std::uint64_t CompressAlphas(const std::array<int, PixelsPerBlock>& alphas) {
     const auto [least, most] = std::ranges::minmax(alphas);
+    // Both alphas the same, and every pixel at the first.
+    if (least == most) return static_cast<std::uint64_t>(least) * 0x101;
     // The six steps leave out 0 and 255, which they have anyway: right for a rim between clear and solid.
     int inner = 255;
     int outer = 0;
@@ -80,7 +85,6 @@ std::uint64_t CompressAlphas(const std::array<int, PixelsPerBlock>& alphas) {
         outer = std::max(outer, alpha);
     }
     const Fit six = inner <= outer ? FitAlphas(alphas, inner, outer) : FitAlphas(alphas, 0, 0);
-    if (least == most) return six.bits;  // Which is exact.
     const Fit eight = FitAlphas(alphas, most, least);
     return eight.error < six.error ? eight.bits : six.bits;
 }
@@ -93,20 +97,17 @@ Fit FitColours(const std::array<Colour, PixelsPerBlock>& colours, Colour a, Colo
     const Colour ends[2] = {Widen(first), Widen(second)};
     const std::array<Colour, 4> steps{ends[0], ends[1], (2.F * ends[0] + ends[1]) / 3.F,
                                       (ends[0] + 2.F * ends[1]) / 3.F};
+    // The steps lie on one line, so the nearest to a pixel is the nearest to where the pixel falls on that line.
+    constexpr std::array<int, 4> StepsInTheirOrder{0, 2, 3, 1};
+    const Colour line = ends[1] - ends[0];
+    const float length = glm::dot(line, line);
+    const float stepsPerLength = length > 0 ? 3 / length : 0;
     Fit fit{static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(second) << 16};
-    const int stepCount = first == second ? 1 : 4;
     for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
-        int best = 0;
-        float bestDistance = DistanceSquared(colours[pixel], steps[0]);
-        for (int step = 1; step < stepCount; ++step) {
-            const float distance = DistanceSquared(colours[pixel], steps[step]);
-            if (distance < bestDistance) {
-                best = step;
-                bestDistance = distance;
-            }
-        }
-        fit.bits |= static_cast<std::uint64_t>(best) << (32 + 2 * pixel);
-        fit.error += bestDistance;
+        const float along = glm::dot(colours[pixel] - ends[0], line) * stepsPerLength;
+        const int step = StepsInTheirOrder[static_cast<int>(std::clamp(along + 0.5F, 0.F, 3.F))];
+        fit.bits |= static_cast<std::uint64_t>(step) << (32 + 2 * pixel);
+        fit.error += DistanceSquared(colours[pixel], steps[step]);
     }
     return fit;
 }
@@ -139,6 +140,7 @@ std::uint64_t CompressRim(const std::array<Colour, PixelsPerBlock>& colours) {
         if (glm::dot(colour, colour) > glm::dot(brightest, brightest)) brightest = colour;
     }
     const Fit fit = FitColours(colours, brightest, Colour(0));
+    if (fit.error <= CloseEnough) return fit.bits;
     Colour sum(0);
     float weights = 0;
     for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
@@ -183,6 +185,7 @@ std::uint64_t CompressColours(const std::array<Colour, PixelsPerBlock>& colours,
         farthest = std::max(farthest, along);
     }
     const Fit fit = FitColours(colours, mean + axis * farthest, mean + axis * nearest);
+    if (fit.error <= CloseEnough) return fit.bits;
     const auto [a, b] = Refined(colours, fit);
     const Fit refined = FitColours(colours, a, b);
     return refined.error < fit.error ? refined.bits : fit.bits;
@@ -197,6 +200,7 @@ std::size_t BytesOf(glm::ivec2 size) {
 
 void CompressRow(int width, int rows, const std::uint8_t* pixels, std::uint8_t* out) {
     static_assert(std::endian::native == std::endian::little);
+    std::array<std::uint32_t, PixelsPerBlock> block{};
     std::array<int, PixelsPerBlock> alphas{};
     std::array<Colour, PixelsPerBlock> colours{};
     for (int left = 0; left < width; left += Side, out += BlockBytes) {
@@ -204,7 +208,18 @@ void CompressRow(int width, int rows, const std::uint8_t* pixels, std::uint8_t* 
         for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
             const int x = std::min(left + pixel % Side, width - 1);
             const int y = std::min(pixel / Side, rows - 1);
-            const std::uint8_t* rgba = pixels + (static_cast<std::ptrdiff_t>(y) * width + x) * 4;
+            std::memcpy(&block[pixel], pixels + (static_cast<std::ptrdiff_t>(y) * width + x) * 4, 4);
+        }
+        // As between the pictures of an atlas: every pixel the same, and each half of the block its two ends alike.
+        if (std::ranges::all_of(block, [&](std::uint32_t pixel) { return pixel == block[0]; })) {
+            const std::uint8_t* rgba = reinterpret_cast<const std::uint8_t*>(block.data());
+            const std::uint64_t colour = Narrow(Colour(rgba[0], rgba[1], rgba[2]));
+            const std::uint64_t halves[2] = {std::uint64_t{rgba[3]} * 0x101, colour | colour << 16};
+            std::memcpy(out, halves, BlockBytes);
+            continue;
+        }
+        for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
+            const auto* rgba = reinterpret_cast<const std::uint8_t*>(&block[pixel]);
             colours[pixel] = Colour(rgba[0], rgba[1], rgba[2]);
             alphas[pixel] = rgba[3];
         }
