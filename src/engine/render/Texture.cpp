@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -57,35 +56,19 @@ Surface LoadPremultiplied(SDL_RWops* source) {
     return surface;
 }
 
-Mipmap Halved(const Mipmap& large) {
-    constexpr std::ptrdiff_t Channels = 4;
-    const glm::ivec2 size = large.size / 2;
-    const std::ptrdiff_t pitch = large.size.x * Channels;
-    const auto pixels = std::make_shared_for_overwrite<std::uint8_t[]>(Channels * size.x * size.y);
-    std::uint8_t* out = pixels.get();
-    for (std::ptrdiff_t y = 0; y < size.y; ++y) {
-        const std::uint8_t* in = &large.pixels[2 * y * pitch];
-        for (int x = 0; x < size.x; ++x, in += Channels) {
-            for (int channel = 0; channel < Channels; ++channel, ++in) {
-                *out++ = (in[0] + in[Channels] + in[pitch] + in[pitch + Channels] + 2) / 4;
-            }
-        }
-    }
-    return {size, pixels};
-}
-
-/// Mipmaps in blocks, made from the rows of the full size as they come. Each mipmap holds no more of its pixels than
-/// a row of blocks, and a row that waits for the next to be halved with it.
-class BlockMipmaps {
+/// Mipmaps made from the rows of the full size as they come. Each that is kept is kept whole as pixels, or packed a row
+/// of blocks at a time; of the others, no more is held than a row that waits for the next to be halved with it.
+class MipmapRows {
 public:
-    BlockMipmaps(glm::ivec2 size, int smallestMipmap, int firstMipmap) {
+    MipmapRows(glm::ivec2 size, int smallestMipmap, int firstMipmap, bool compressed) : compressed(compressed) {
         for (int level = 0; level <= smallestMipmap; ++level) {
             Level& mipmap = levels.emplace_back();
             mipmap.size = size / (1 << level);
-            const std::size_t rowBytes = static_cast<std::size_t>(mipmap.size.x) * Channels;
+            const std::size_t rowBytes = RowBytes(mipmap);
             if (level >= firstMipmap) {
-                mipmap.band.resize(rowBytes * Blocks::Side);
-                mipmap.blocks = std::make_shared_for_overwrite<std::uint8_t[]>(Blocks::BytesOf(mipmap.size));
+                if (compressed) mipmap.band.resize(rowBytes * Blocks::Side);
+                mipmap.kept = std::make_shared_for_overwrite<std::uint8_t[]>(compressed ? Blocks::BytesOf(mipmap.size)
+                                                                                        : rowBytes * mipmap.size.y);
             }
             if (level < smallestMipmap) {
                 mipmap.waiting.resize(rowBytes);
@@ -100,9 +83,9 @@ public:
     std::vector<Mipmap> Finish() {
         std::vector<Mipmap> kept;
         for (Level& mipmap : levels) {
-            if (!mipmap.blocks) continue;
+            if (!mipmap.kept) continue;
             if (mipmap.bandRows > 0) Squeeze(mipmap);
-            kept.push_back({mipmap.size, std::move(mipmap.blocks)});
+            kept.push_back({mipmap.size, std::move(mipmap.kept)});
         }
         return kept;
     }
@@ -112,24 +95,30 @@ private:
 
     struct Level {
         glm::ivec2 size{};
+        std::shared_ptr<std::uint8_t[]> kept;
+        int rows = 0;
+        /// The rows still to be packed into blocks.
         std::vector<std::uint8_t> band;
         int bandRows = 0;
-        int rowsDone = 0;
         std::vector<std::uint8_t> waiting;
         bool isWaiting = false;
         std::vector<std::uint8_t> halved;
-        std::shared_ptr<std::uint8_t[]> blocks;
     };
+
+    static std::size_t RowBytes(const Level& mipmap) { return static_cast<std::size_t>(mipmap.size.x) * Channels; }
 
     void Add(std::size_t level, const std::uint8_t* row) {
         Level& mipmap = levels[level];
-        const std::size_t rowBytes = static_cast<std::size_t>(mipmap.size.x) * Channels;
-        if (mipmap.blocks) {
+        const std::size_t rowBytes = RowBytes(mipmap);
+        if (mipmap.kept && compressed) {
             std::memcpy(&mipmap.band[mipmap.bandRows * rowBytes], row, rowBytes);
-            if (++mipmap.bandRows == Blocks::Side) Squeeze(mipmap);
+            ++mipmap.bandRows;
+        } else if (mipmap.kept) {
+            std::memcpy(&mipmap.kept[mipmap.rows * rowBytes], row, rowBytes);
         }
+        if (++mipmap.rows % Blocks::Side == 0 && mipmap.bandRows > 0) Squeeze(mipmap);
         if (level + 1 == levels.size()) return;
-        // As `Halved` does it: a last odd row or column is left out.
+        // Each pixel of the next is the mean of four: a last odd row or column is left out.
         if (!std::exchange(mipmap.isWaiting, !mipmap.isWaiting)) {
             std::memcpy(mipmap.waiting.data(), row, rowBytes);
             return;
@@ -144,58 +133,45 @@ private:
     }
 
     static void Squeeze(Level& mipmap) {
+        const int top = mipmap.rows - mipmap.bandRows;
         Blocks::CompressRow(mipmap.size.x, mipmap.bandRows, mipmap.band.data(),
-                            mipmap.blocks.get() + mipmap.rowsDone / Blocks::Side * Blocks::BytesOf({mipmap.size.x, 1}));
-        mipmap.rowsDone += mipmap.bandRows;
+                            mipmap.kept.get() + top / Blocks::Side * Blocks::BytesOf({mipmap.size.x, 1}));
         mipmap.bandRows = 0;
     }
 
+    bool compressed;
     std::vector<Level> levels;
 };
 
-/// Null when the file is no PNG file whose rows can be read one at a time.
-std::optional<std::vector<Mipmap>> DecodeRowsIntoBlocks(const std::filesystem::path& file, int width, int height,
-                                                        int smallestMipmap, int firstMipmap) {
-    PngReader reader(file);
-    if (!reader.ReadsRows()) return std::nullopt;
-    if (reader.Size() != glm::ivec2(width, height)) {
-        throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
-    }
-    BlockMipmaps mipmaps({width, height}, smallestMipmap, firstMipmap);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
-    for (int y = 0; y < height; ++y) {
-        reader.ReadRow(row.data());
-        Premultiply(row.data(), width, 1, width * 4);
-        mipmaps.Add(row.data());
-    }
-    return mipmaps.Finish();
-}
-
 std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap,
                                int firstMipmap, bool compressed) {
-    // A picture that is kept in blocks need never be in memory whole.
-    if (compressed) {
-        if (auto mipmaps = DecodeRowsIntoBlocks(file, width, height, smallestMipmap, firstMipmap))
-            return std::move(*mipmaps);
+    MipmapRows mipmaps({width, height}, smallestMipmap, firstMipmap, compressed);
+    const auto checkSize = [&](glm::ivec2 size) {
+        if (size != glm::ivec2(width, height)) {
+            throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
+        }
+    };
+    // A PNG file is read a row at a time, so that only what is kept of it is ever whole.
+    if (PngReader reader(file); reader.ReadsRows()) {
+        checkSize(reader.Size());
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
+        for (int y = 0; y < height; ++y) {
+            reader.ReadRow(row.data());
+            Premultiply(row.data(), width, 1, width * 4);
+            mipmaps.Add(row.data());
+        }
+        return mipmaps.Finish();
     }
-    const std::shared_ptr<SDL_Surface> surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
+    const Surface surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
     if (!surface) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
     }
-    if (surface->w != width || surface->h != height) {
-        throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
+    checkSize({surface->w, surface->h});
+    for (int y = 0; y < height; ++y) {
+        mipmaps.Add(static_cast<const std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface->pitch);
     }
-    Mipmap mipmap{{width, height}, {surface, static_cast<const std::uint8_t*>(surface->pixels)}};
-    std::vector<Mipmap> kept;
-    for (int level = 0;; ++level) {
-        if (level >= firstMipmap) {
-            kept.push_back(compressed ? Mipmap{mipmap.size, Blocks::Compress(mipmap.size, mipmap.pixels.get())}
-                                      : mipmap);
-        }
-        if (level == smallestMipmap) return kept;
-        // A mipmap that is not kept goes as soon as the next is made from it.
-        mipmap = Halved(mipmap);
-    }
+    return mipmaps.Finish();
 }
 
 }  // namespace
