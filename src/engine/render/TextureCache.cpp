@@ -59,6 +59,7 @@ void TextureCache::Sweep() {
         if (gone) {
             glDeleteTextures(1, &entry.second.name);
             Count(-entry.second.bytes);
+            std::erase(remakes, entry.first);
         }
         return gone;
     });
@@ -70,6 +71,7 @@ void TextureCache::Prefetch(const Texture& texture) const {
 }
 
 void TextureCache::ContinuePreloading() {
+    FinishRemakes();
     if (preloads.empty()) return;
     const Texture& texture = *preloads.front();
     if (!copies.contains(&texture) && !texture.IsDecoded()) return Prefetch(texture);
@@ -90,8 +92,11 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
     copy.original = texture.lifetime;
     const int firstMipmap = texture.LargestMipmapNeeded(pixelsPerUnit);
     SetSampling(texture, texture.smallestMipmap - firstMipmap);
-    // A file that is already being decoded keeps the form that it is decoded in.
-    copy.compressed = texture.decoding.valid() ? texture.decodedCompressed : Compresses(texture);
+    // A file that was decoded before the window's size was known is drawn in the form that it was decoded in, until
+    // it has been decoded again in the form that this window keeps.
+    const bool compresses = Compresses(texture);
+    const bool decodedAhead = texture.decoding.valid() && texture.decodedFrom <= firstMipmap;
+    copy.compressed = decodedAhead ? texture.decodedCompressed : compresses;
     try {
         if (!texture.file.empty()) copy.missing = texture.TakeFilePixels(firstMipmap, copy.compressed);
     } catch (const std::exception& error) {
@@ -100,6 +105,7 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &Transparent);
         return copy;
     }
+    if (copy.compressed != compresses) remakes.push_back(&texture);
     // Texture coordinates run over the whole picture at every size, so a copy that starts from a smaller mipmap is
     // drawn just as the whole one would be.
     const int levels = texture.smallestMipmap - firstMipmap + 1;
@@ -114,6 +120,25 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
     Count(copy.bytes);
     if (texture.file.empty()) UploadRows(texture, 0, texture.height);
     return copy;
+}
+
+void TextureCache::FinishRemakes() {
+    // Opening a copy may queue another remake, if the window has changed its size since.
+    for (std::size_t i = 0; i < remakes.size();) {
+        const Texture& texture = *remakes[i];
+        // Decoding starts only after the first frame, which it would hold up.
+        if (!texture.decoding.valid()) Prefetch(texture);
+        if (!texture.IsDecoded()) {
+            ++i;
+            continue;
+        }
+        remakes.erase(remakes.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto old = copies.find(&texture);
+        glDeleteTextures(1, &old->second.name);
+        Count(-old->second.bytes);
+        copies.erase(old);
+        UploadMissing(Open(texture), std::numeric_limits<int>::max());
+    }
 }
 
 /// A window smaller than the full size draws nothing larger than the art was made to be seen, and what the blocks lose

@@ -38,7 +38,8 @@ public:
     void Prefetch(const Texture& texture) const;
     /// Queues a texture that has a file, and that outlives the cache, to be copied ahead of its first use.
     void Preload(const Texture& texture) { preloads.push_back(&texture); }
-    /// Does one frame's share of that. While one texture is copied, another thread decodes the next.
+    /// Does one frame's share of that. While one texture is copied, another thread decodes the next. A copy made in
+    /// another form than this window keeps is made again, once it has been decoded in that form.
     void ContinuePreloading();
 
 private:
@@ -54,6 +55,8 @@ private:
 
     /// Binds the texture's copy, which is made if need be but may still miss pixels.
     Copy& Open(const Texture& texture);
+    /// Swaps in the copies that are ready to be made again in the form that this window keeps.
+    void FinishRemakes();
     bool Compresses(const Texture& texture) const;
     void SetSampling(const Texture& texture, int smallestMipmap) const;
     static void UploadRows(const Texture& texture, int top, int bottom);
@@ -68,6 +71,8 @@ private:
     std::int64_t peakBytes = 0;
     std::unordered_map<const Texture*, Copy> copies;
     std::deque<const Texture*> preloads;
+    /// Textures whose copies are in another form than this window keeps, while they are decoded again in it.
+    std::vector<const Texture*> remakes;
 };
 
 }  // namespace Engine

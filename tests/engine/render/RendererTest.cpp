@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -398,25 +399,38 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
         Renderer scaled(GetParam());
         scaled.SetPixelsPerUnit(pixelsPerUnit);
         const Texture texture(Side, Side, folder.path / "halves.png", true, texelsPerUnit);
-        // Decoded for any screen, and then kept as it was decoded, or for this one.
-        const bool inBlocks = inBlocksIfTheCacheDecodesIt && !decodedWhole;
-        if (std::exchange(decodedWhole, !decodedWhole)) {
+        const auto bytesIn = [firstMipmap](bool blocks) {
+            std::int64_t bytes = 0;
+            for (int level = firstMipmap; level <= 3; ++level) {
+                const int side = Side >> level;
+                bytes += blocks ? static_cast<std::int64_t>(Blocks::BytesOf({side, side})) : 4 * side * side;
+            }
+            return bytes;
+        };
+        // Decoded for any screen, and then drawn as it was decoded until it has been decoded again for this one.
+        const bool decodedAhead = std::exchange(decodedWhole, !decodedWhole);
+        if (decodedAhead) {
             texture.Prefetch();
         } else {
             scaled.Prefetch(texture);
         }
         list.Clear();
         list.AddQuad(&texture, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        const auto draw = [&] {
+            const auto picture = scaled.Capture(list, {100, 100}, {100, 100});
+            EXPECT_THAT(picture.At(10, 50), IsColour(255, 0, 0));
+            EXPECT_THAT(picture.At(90, 50), IsColour(0, 0, 255));
+        };
 
-        const auto picture = scaled.Capture(list, {100, 100}, {100, 100});
-        EXPECT_THAT(picture.At(10, 50), IsColour(255, 0, 0));
-        EXPECT_THAT(picture.At(90, 50), IsColour(0, 0, 255));
-        std::int64_t bytes = 0;
-        for (int level = firstMipmap; level <= 3; ++level) {
-            const int side = Side >> level;
-            bytes += inBlocks ? static_cast<std::int64_t>(Blocks::BytesOf({side, side})) : 4 * side * side;
+        draw();
+        EXPECT_EQ(scaled.Textures().Bytes(), bytesIn(inBlocksIfTheCacheDecodesIt && !decodedAhead));
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (scaled.Textures().Bytes() != bytesIn(inBlocksIfTheCacheDecodesIt) &&
+               std::chrono::steady_clock::now() < patience) {
+            draw();
         }
-        EXPECT_EQ(scaled.Textures().Bytes(), bytes);
+        EXPECT_EQ(scaled.Textures().Bytes(), bytesIn(inBlocksIfTheCacheDecodesIt));
+        draw();
     }
 }
 
