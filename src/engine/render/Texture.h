@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/ClearedAllocator.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -87,7 +88,7 @@ private:
     /// How many halvings of the picture are drawn from.
     int smallestMipmap;
     float texelsPerUnit = 0;
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t, ClearedAllocator<std::uint8_t>> pixels;
     std::filesystem::path file;
     mutable std::future<std::vector<Mipmap>> decoding;
     /// The first mipmap that `decoding` keeps, and whether it compresses them.
