@@ -29,6 +29,10 @@ if(VANTOR_SANITIZERS)
   target_compile_options(common_options INTERFACE
     -fsanitize=${VANTOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(common_options INTERFACE -fsanitize=${VANTOR_SANITIZERS})
+else()
+  # Functions that compile to the same code are kept once: less of the program is mapped. The sanitizers' runtimes
+  # cannot be folded safely, and say so at every link.
+  target_link_options(common_options INTERFACE LINKER:--icf=safe)
 endif()
 if(VANTOR_FUZZ_COVERAGE)
   target_compile_options(common_options INTERFACE -fsanitize=fuzzer-no-link)
