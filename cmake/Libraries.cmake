@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED
-  sdl2 SDL2_image SDL2_mixer libpng glesv2 freetype2 harfbuzz libunibreak fontconfig sqlite3)
+  sdl2 SDL2_image SDL2_mixer libpng egl glesv2 freetype2 harfbuzz libunibreak fontconfig sqlite3)
 
 # Only the engine sees these headers. The libraries' own compile flags would clash with the precompiled header.
 add_library(engine_libraries INTERFACE)

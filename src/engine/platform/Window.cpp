@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -71,6 +72,18 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     if (!context) throw Failure("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
     return context;
+}
+
+/// Asks that a swap leave the current surface's pixels as they were, and gives whether it will. Then each frame need
+/// only redraw what changed, straight into the surface, and nothing else keeps a copy of the frame.
+bool KeepPixelsAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;  // SDL drives another interface.
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 /// Once glibc has seen a large block freed, it serves such blocks from the heap, which seldom shrinks: every decoded
@@ -147,6 +160,7 @@ Window::Window(const WindowOptions& options)
     : video(options.offscreen),
       window(CreateWindow(options), SDL_DestroyWindow),
       context(CreateContext(window.get()), SDL_GL_DeleteContext),
+      renderer(CurrentRasteriser(), KeepPixelsAcrossSwaps() ? EKeptFrame::InSurface : EKeptFrame::Apart),
       drawList(renderer.TexturesPerBatch()) {
     // Pictures keep no more detail than this size shows. A window made larger later draws them a little softer.
     glm::ivec2 pixels{};

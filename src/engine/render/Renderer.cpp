@@ -183,8 +183,9 @@ ERasteriser CurrentRasteriser() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe") ? ERasteriser::Software : ERasteriser::Hardware;
 }
 
-Renderer::Renderer(ERasteriser rasteriser)
+Renderer::Renderer(ERasteriser rasteriser, EKeptFrame kept)
     : software(rasteriser == ERasteriser::Software),
+      kept(kept),
       textures(!software, HasExtension("GL_EXT_texture_compression_s3tc")),
       imageProgram(BuildProgram(1, false)),
       generalProgram(BuildProgram(TexturesPerBatch(), true)) {
@@ -226,20 +227,24 @@ bool Renderer::Present(const DrawList& list, Vec2 screen, glm::ivec2 surface) {
     }
     BeginFrame();
     if (surface != keptSize) KeepFrameOf(surface);
+    const auto areas = damage.Find(list, screen, surface);
+    if (areas.empty()) return false;
+    if (kept == EKeptFrame::InSurface) {
+        Draw(list, screen, surface, areas);
+        return true;
+    }
     const GLint target = BoundFramebuffer(GL_DRAW_FRAMEBUFFER_BINDING);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFrame);
-    const auto areas = damage.Find(list, screen, surface);
-    if (!areas.empty()) {
-        Draw(list, screen, surface, areas);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, surface.x, surface.y, 0, 0, surface.x, surface.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    Draw(list, screen, surface, areas);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, surface.x, surface.y, 0, 0, surface.x, surface.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    return !areas.empty();
+    return true;
 }
 
 Picture Renderer::KeptFrame() const {
+    if (kept == EKeptFrame::InSurface) return ReadPixels(keptSize);
     const GLint bound = BoundFramebuffer(GL_FRAMEBUFFER_BINDING);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFrame);
     auto picture = ReadPixels(keptSize);
@@ -293,7 +298,7 @@ void Renderer::KeepFrameOf(glm::ivec2 size) {
     keptFrame = keptStorage = 0;
     keptSize = size;
     damage.Forget();
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0 || kept == EKeptFrame::InSurface) return;
     const GLint bound = BoundFramebuffer(GL_FRAMEBUFFER_BINDING);
     glGenRenderbuffers(1, &keptStorage);
     glBindRenderbuffer(GL_RENDERBUFFER, keptStorage);

@@ -30,10 +30,14 @@ enum class ERasteriser { Hardware, Software };
 /// The kind behind the current graphics context.
 ERasteriser CurrentRasteriser();
 
+/// Where `Present` keeps the last frame, to redraw only what changed in it: in a picture of its own, copied to the
+/// surface each time, or in the surface itself, where that keeps its pixels from one frame to the next.
+enum class EKeptFrame { Apart, InSurface };
+
 /// Draws a `DrawList` with OpenGL ES 3. Its context must be current for as long as it lives.
 class Renderer {
 public:
-    explicit Renderer(ERasteriser rasteriser = CurrentRasteriser());
+    explicit Renderer(ERasteriser rasteriser = CurrentRasteriser(), EKeptFrame kept = EKeptFrame::Apart);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -51,8 +55,8 @@ public:
     /// Like `Render`, but into a picture.
     Picture Capture(const DrawList& list, Vec2 screen, glm::ivec2 size);
 
-    /// Like `Render`, but keeps the frame, redraws only where the list differs from the last one given here, and
-    /// copies the frame to the bound surface. Does nothing, and gives false, where nothing differs.
+    /// Like `Render`, but keeps the frame (see `EKeptFrame`), and redraws only where the list differs from the last one
+    /// given here. Does nothing, and gives false, where nothing differs.
     bool Present(const DrawList& list, Vec2 screen, glm::ivec2 surface);
     /// Has the next `Present` draw everything, as when the window's pixels were lost.
     void RedrawAll() { damage.Forget(); }
@@ -63,10 +67,11 @@ private:
     void BeginFrame();
     /// Draws `list` inside each of `areas` of the bound surface, which are cleared first.
     void Draw(const DrawList& list, Vec2 screen, glm::ivec2 surface, std::span<const Damage::Area> areas);
-    /// Frees the kept frame, and makes one of `size` unless that is zero.
+    /// Frees the kept frame, and makes one of `size` unless that is zero or the surface keeps it.
     void KeepFrameOf(glm::ivec2 size);
 
     bool software;
+    EKeptFrame kept;
     bool hasRendered = false;
     TextureCache textures;
     unsigned imageProgram;

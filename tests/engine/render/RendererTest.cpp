@@ -187,7 +187,7 @@ protected:
     /// Of a screen of 100 by 100.
     Picture Draw(glm::ivec2 size = {100, 100}) { return renderer.Capture(list, {100, 100}, size); }
 
-    Window window{{.size = glm::ivec2(16, 16), .offscreen = true}};
+    Window window{{.size = glm::ivec2(256, 256), .offscreen = true}};
     Renderer renderer{GetParam()};
     DrawList list{renderer.TexturesPerBatch()};
 };
@@ -305,24 +305,31 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"a round picture turned, which is redrawn inside its circle", [](Scene& scene) { scene.discTurn = 0.7F; },
          true},
     };
-    Scene scene;
-    build(scene);
-    EXPECT_TRUE(renderer.Present(list, Screen, Surface)) << "the first frame";
-    const auto check = [&](const char* name, bool redrawn) {
+    // The window's surface is larger than the one drawn to, which sits in its corner.
+    for (const auto kept : {EKeptFrame::Apart, EKeptFrame::InSurface}) {
+        const char* where = kept == EKeptFrame::Apart ? "kept apart" : "kept in the surface";
+        Renderer presenter(GetParam(), kept);
+        paint(200);
+        Scene scene;
         build(scene);
-        EXPECT_EQ(renderer.Present(list, Screen, Surface), redrawn) << name;
-        const auto kept = renderer.KeptFrame();
-        const auto whole = renderer.Capture(list, Screen, Surface);
-        const auto differing = std::ranges::mismatch(kept.pixels, whole.pixels).in1 - kept.pixels.begin();
-        EXPECT_EQ(differing, std::ssize(kept.pixels)) << name << ": the first stale pixel is at ("
-                                                      << differing % Surface.x << ", " << differing / Surface.x << ")";
-    };
-    for (const auto& [name, change, redrawn] : steps) {
-        change(scene);
-        check(name, redrawn);
+        EXPECT_TRUE(presenter.Present(list, Screen, Surface)) << where << ": the first frame";
+        const auto check = [&](const char* name, bool redrawn) {
+            build(scene);
+            EXPECT_EQ(presenter.Present(list, Screen, Surface), redrawn) << where << ": " << name;
+            const auto frame = presenter.KeptFrame();
+            const auto whole = presenter.Capture(list, Screen, Surface);
+            const auto differing = std::ranges::mismatch(frame.pixels, whole.pixels).in1 - frame.pixels.begin();
+            EXPECT_EQ(differing, std::ssize(frame.pixels))
+                << where << ": " << name << ": the first stale pixel is at (" << differing % Surface.x << ", "
+                << differing / Surface.x << ")";
+        };
+        for (const auto& [name, change, redrawn] : steps) {
+            change(scene);
+            check(name, redrawn);
+        }
+        paint(90);
+        check("the picture under everything was written", true);
     }
-    paint(90);
-    check("the picture under everything was written", true);
 }
 
 TEST_P(RendererTest, CutsFillAndOutlineFromADistanceFieldAndFollowsLaterWrites) {
