@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/QuietStderr.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
-constexpr std::size_t BytesPerFrame = Stereo * sizeof(std::int16_t);
+static_assert(Mixer::FullLevel == MIX_MAX_VOLUME);
 constexpr int BufferFrames = 1024;
 constexpr float LongestDecodedSeconds = 20;
 constexpr int ForEver = -1;
@@ -30,10 +29,29 @@ bool IsStreamed(AudioClip clip) {
     return clip.Length() > LongestDecodedSeconds;
 }
 
-Mix_Chunk* Decode(AudioClip clip) {
+/// Decodes a short clip at the device's rate. One whose sides are the same is kept once: its buffer shrinks where it
+/// lies, so that no second copy is ever made.
+std::shared_ptr<const Mixer::Sound> Decode(AudioClip clip) {
     Mix_Chunk* chunk = Mix_LoadWAV(clip.File().c_str());
-    if (!chunk) ReportUnplayable(clip);
-    return chunk;
+    if (!chunk) {
+        ReportUnplayable(clip);
+        return nullptr;
+    }
+    auto* samples = reinterpret_cast<std::int16_t*>(chunk->abuf);
+    const std::size_t frames = chunk->alen / (Stereo * sizeof(std::int16_t));
+    const int sides = Mixer::FoldSides({samples, frames * Stereo});
+    chunk->abuf = nullptr;  // SDL_mixer allocated it with SDL_malloc, and it is ours now.
+    Mix_FreeChunk(chunk);
+    if (auto* shrunk = sides == 1 && frames > 0 ? SDL_realloc(samples, frames * sizeof(std::int16_t)) : nullptr) {
+        samples = static_cast<std::int16_t*>(shrunk);
+    }
+    return std::make_shared<const Mixer::Sound>(Mixer::Sound{
+        {samples, [](const std::int16_t* buffer) { SDL_free(const_cast<std::int16_t*>(buffer)); }}, frames, sides});
+}
+
+void SDLCALL MixShortClips(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->MixInto(
+        {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
 }  // namespace
@@ -49,7 +67,9 @@ AudioDevice::AudioDevice(EAudioOutput output) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);  // Or whichever threads come first would do it, with no lock.
-    Mix_AllocateChannels(ChannelCount);
+    // SDL_mixer streams the music alone, and the short clips are mixed over it.
+    Mix_AllocateChannels(0);
+    Mix_SetPostMix(MixShortClips, &mixer);
     current = this;
 }
 
@@ -59,12 +79,6 @@ AudioDevice::~AudioDevice() {
     }
     current = nullptr;
     Mix_FreeMusic(music);
-    for (const auto& channel : channels) {
-        Mix_FreeChunk(channel.chunk);
-    }
-    for (const auto& [key, chunk] : decoded) {
-        Mix_FreeChunk(chunk.get());
-    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -89,12 +103,12 @@ void AudioDevice::Stop(Voice voice) {
     }
     if (voice == musicVoice) {
         Mix_HaltMusic();
-    } else if (const auto channel = std::ranges::find(channels, voice, &Channel::voice); channel != channels.end()) {
-        Mix_HaltChannel(static_cast<int>(channel - channels.begin()));
+    } else {
+        mixer.Stop(voice);
     }
 }
 
-const std::shared_future<Mix_Chunk*>& AudioDevice::Decoding(AudioClip clip) {
+const AudioDevice::Decoded& AudioDevice::Decoding(AudioClip clip) {
     auto& decoding = decoded[clip.Key()];
     if (!decoding.valid()) decoding = std::async(std::launch::async, Decode, clip);
     return decoding;
@@ -112,27 +126,8 @@ AudioDevice::Voice AudioDevice::Stream(AudioClip clip, int level, float time, bo
 }
 
 AudioDevice::Voice AudioDevice::Mix(AudioClip clip, int level, float time, bool loop) {
-    const Mix_Chunk* whole = Decoding(clip).get();
-    const int index = Mix_GroupAvailable(-1);
-    if (!whole || index < 0) {
-        return 0;
-    }
-
-    auto& channel = channels[index];
-    Mix_FreeChunk(channel.chunk);
-    std::span samples(whole->abuf, whole->alen);
-    const auto start = std::min(static_cast<std::size_t>(time * SampleRate) * BytesPerFrame, samples.size());
-    if (loop && start > 0) {
-        channel.samples.resize(samples.size());
-        std::rotate_copy(samples.data(), samples.data() + start, samples.data() + samples.size(),
-                         channel.samples.data());
-        samples = channel.samples;
-    } else {
-        samples = samples.subspan(start);
-    }
-    channel.chunk = Mix_QuickLoad_RAW(samples.data(), samples.size());
-    Mix_Volume(index, level);
-    return channel.voice = Mix_PlayChannel(index, channel.chunk, loop ? ForEver : 0) < 0 ? 0 : ++lastVoice;
+    const auto from = static_cast<std::size_t>(std::max(time, 0.F) * SampleRate);
+    return mixer.Play(lastVoice + 1, Decoding(clip).get(), level, from, loop) ? ++lastVoice : 0;
 }
 
 }  // namespace Engine

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 
-struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace Engine {
@@ -21,7 +21,7 @@ enum class EAudioOutput { Speakers, Nowhere };
 class AudioDevice {
 public:
     /// Names one playing of a clip; zero names none.
-    using Voice = int;
+    using Voice = Mixer::Voice;
 
     explicit AudioDevice(EAudioOutput output = EAudioOutput::Speakers);
     AudioDevice(const AudioDevice&) = delete;
@@ -40,22 +40,16 @@ public:
     void Stop(Voice voice);
 
 private:
-    static constexpr int ChannelCount = 32;
-
-    struct Channel {
-        Voice voice = 0;
-        Mix_Chunk* chunk = nullptr;
-        /// What a clip that starts part of the way in is played from.
-        std::vector<std::uint8_t> samples;
-    };
+    using Decoded = std::shared_future<std::shared_ptr<const Mixer::Sound>>;
 
     /// Gives null for a clip that cannot be decoded.
-    const std::shared_future<Mix_Chunk*>& Decoding(AudioClip clip);
+    const Decoded& Decoding(AudioClip clip);
     Voice Stream(AudioClip clip, int level, float time, bool loop);
     Voice Mix(AudioClip clip, int level, float time, bool loop);
 
-    std::map<std::string_view, std::shared_future<Mix_Chunk*>> decoded;
-    std::array<Channel, ChannelCount> channels;
+    std::map<std::string_view, Decoded> decoded;
+    /// Mixes the short clips after the music, which SDL_mixer streams.
+    Mixer mixer;
     _Mix_Music* music = nullptr;
     Voice musicVoice = 0;
     Voice lastVoice = 0;
