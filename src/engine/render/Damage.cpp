@@ -41,6 +41,18 @@ Damage::Area Union(const Damage::Area& a, const Damage::Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// The parts of `area` that lie outside `cutter`, which overlaps it: the rows under and over it, and beside it to the
+/// left and the right. Each that is not empty is given to `take`.
+template <typename Take>
+void CutAround(const Damage::Area& area, const Damage::Area& cutter, Take take) {
+    const int bottom = std::max(area.min.y, cutter.min.y);
+    const int top = std::min(area.max.y, cutter.max.y);
+    if (area.min.y < bottom) take(Damage::Area{area.min, {area.max.x, bottom}});
+    if (top < area.max.y) take(Damage::Area{{area.min.x, top}, area.max});
+    if (area.min.x < cutter.min.x) take(Damage::Area{{area.min.x, bottom}, {cutter.min.x, top}});
+    if (cutter.max.x < area.max.x) take(Damage::Area{{cutter.max.x, bottom}, {area.max.x, top}});
+}
+
 }  // namespace
 
 std::span<const Damage::Area> Damage::Find(const DrawList& now, Vec2 newScreen, glm::ivec2 newSurface) {
@@ -129,18 +141,23 @@ void Damage::AddShape(const DrawList& list, const DrawList::Shape& shape) {
     Add(PixelsOf(shape.bounds, list.Batches()[shape.batch].clip, screen, surface));
 }
 
-void Damage::Add(Area area) {
+void Damage::Add(Area area, bool mayCut) {
     area = {glm::max(area.min, glm::ivec2(0)), glm::min(area.max, surface)};
     if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
-    // Overlapping areas would be drawn twice, so they become one; so do the two that cost least when there are too
-    // many.
+    // Overlapping areas would be drawn twice. They become one, unless that one would cover more than the two: then
+    // only the parts of the new one outside the other are added. When there are too many, the two that cost least
+    // become one.
     for (int i = 0; i < areaCount;) {
-        if (Overlap(areas[i], area)) {
+        if (!Overlap(areas[i], area)) {
+            ++i;
+        } else if (Contains(areas[i], area)) {
+            return;
+        } else if (mayCut && Union(areas[i], area).Pixels() > areas[i].Pixels() + area.Pixels()) {
+            return CutAround(area, areas[i], [&](const Area& part) { Add(part, true); });
+        } else {
             area = Union(areas[i], area);
             areas[i] = areas[--areaCount];
             i = 0;
-        } else {
-            ++i;
         }
     }
     if (areaCount == MostAreas) {
@@ -148,7 +165,7 @@ void Damage::Add(Area area) {
         const auto cheapest = std::ranges::min_element(std::span(areas).first(areaCount), {}, growth);
         const Area merged = Union(*cheapest, area);
         *cheapest = areas[--areaCount];
-        return Add(merged);
+        return Add(merged, false);
     }
     areas[areaCount++] = area;
 }

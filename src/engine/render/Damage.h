@@ -45,7 +45,8 @@ public:
 private:
     void Compare(const DrawList& before, const DrawList& now);
     void AddShape(const DrawList& list, const DrawList::Shape& shape);
-    void Add(Area area);
+    /// Cutting is left out where areas become one for want of room, so that that always ends.
+    void Add(Area area, bool mayCut = true);
 
     DrawList before;
     bool known = false;
