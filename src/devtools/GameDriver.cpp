@@ -160,6 +160,10 @@ std::int64_t GameDriver::PeakTextureBytes() const {
     return window ? window->Textures().PeakBytes() : 0;
 }
 
+EKeptFrame GameDriver::WhereFrameIsKept() const {
+    return window ? window->WhereFrameIsKept() : EKeptFrame::Apart;
+}
+
 std::chrono::system_clock::time_point GameDriver::EndRuntime() {
     const auto date = Time::Now();
     loop.reset();

@@ -77,6 +77,8 @@ public:
     Picture Capture();
     /// The most that the textures have taken at once in the graphics context of the window or of the pictures.
     std::int64_t PeakTextureBytes() const;
+    /// Where the window's renderer keeps the last frame; apart before there is a window.
+    EKeptFrame WhereFrameIsKept() const;
     void Screenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
 private:

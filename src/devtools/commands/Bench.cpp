@@ -131,7 +131,8 @@ private:
 
     /// What a window's renderer draws of this frame, in units of the whole screen: where the frame differs from the
     /// last one, the area cleared where no opaque ground covers it and every shape's pixels inside it; and then, if
-    /// anything was drawn, the whole frame copied to the window. At one pixel to a unit.
+    /// anything was drawn and the window's surface does not keep the frame, the whole frame copied to it. At one pixel
+    /// to a unit.
     double PixelsDrawn() {
         const Vec2 screen = Screen::Size();
         const auto ground = drawList.Ground();
@@ -146,8 +147,8 @@ private:
             }
         }
         if (count == 0) return 0;
-        constexpr double Copy = 1;
-        return cleared + drawList.Overdraw(screen, std::span(areas).first(count)) + Copy;
+        const double copy = game.WhereFrameIsKept() == EKeptFrame::Apart ? 1 : 0;
+        return cleared + drawList.Overdraw(screen, std::span(areas).first(count)) + copy;
     }
 
     GameDriver& game;

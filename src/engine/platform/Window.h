@@ -43,6 +43,8 @@ public:
     void Prefetch(const Texture& texture) const { renderer.Prefetch(texture); }
     /// What the textures take in the graphics context, and the most that they have taken at once.
     const TextureCache& Textures() const { return renderer.Textures(); }
+    /// Whether each frame is copied to the window's surface, or drawn straight into it where that keeps its pixels.
+    EKeptFrame WhereFrameIsKept() const { return renderer.WhereFrameIsKept(); }
     /// Draws the canvases where they changed and shows them, unless the window is hidden.
     void Present();
     /// Draws the canvases into a picture of the window's size.

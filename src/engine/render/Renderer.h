@@ -62,6 +62,7 @@ public:
     void RedrawAll() { damage.Forget(); }
     /// What `Present` keeps.
     Picture KeptFrame() const;
+    EKeptFrame WhereFrameIsKept() const { return kept; }
 
 private:
     void BeginFrame();
