@@ -57,7 +57,7 @@ void BuildMenu(Builder form) {
     items.Add<VerticalLayoutGroup>(22).childAlignment = Anchor::Top;
     for (const Entry& entry : Entries) BuildEntry(items, entry);
 
-    Kit::Picture(board, "Logo", "splash/logo").Anchor(Anchor::Bottom).At(-12, 400).Scale(0.56F);
+    Kit::Picture(board, "Logo", "title/logo").Anchor(Anchor::Bottom).At(-12, 400).Scale(0.56F);
 }
 
 const Template MenuTemplate{"MenuUIForm", BuildMenu};
