@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <future>
 #include <map>
-#include <vector>
+#include <memory>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
