@@ -49,6 +49,7 @@ class Sprite:
     size: tuple[float, float]
     pixels: tuple[int, int]
     border: list[float] | None = None
+    opaque_inside: list[float] | None = None
     bleeds: bool = False
     opaque: bool = False
     round: bool = False
@@ -168,12 +169,16 @@ class Sources:
 
         scale = float(root.get("data-scale", 1))
         border = root.get("data-border")
+        inside = root.get("data-opaque-inside")
+        if inside and not border:
+            raise ValueError("data-opaque-inside needs a data-border")
         return Sprite(
             key=fill(root.get("data-key", name)),
             svg=svg,
             size=size,
             pixels=(round(size[0] * scale), round(size[1] * scale)),
             border=[float(side) for side in border.split()] if border else None,
+            opaque_inside=[float(side) for side in inside.split()] if inside else None,
             bleeds=root.get("data-bleed") == "true",
             opaque=root.get("data-opaque") == "true",
             round=root.get("data-round") == "true",
@@ -271,6 +276,8 @@ def describe(pages):
             sprites[sprite.key] = {"page": index, "rect": [*sprite.position, *sprite.pixels], "size": sprite.size}
             if sprite.border:
                 sprites[sprite.key]["border"] = sprite.border
+            if sprite.opaque_inside:
+                sprites[sprite.key]["opaqueInside"] = sprite.opaque_inside
             if sprite.opaque:
                 sprites[sprite.key]["opaque"] = True
             if sprite.round:

@@ -130,25 +130,21 @@ private:
     }
 
     /// What a window's renderer draws of this frame, in units of the whole screen: where the frame differs from the
-    /// last one, the area cleared where no opaque ground covers it and every shape's pixels inside it; and then, if
+    /// last one, the area cleared where no cover holds it and the pixels of every batch that it shows; and then, if
     /// anything was drawn and the window's surface does not keep the frame, the whole frame copied to it. At one pixel
     /// to a unit.
     double PixelsDrawn() {
         const Vec2 screen = Screen::Size();
-        const auto ground = drawList.Ground();
-        const auto underGround = ground ? Damage::PixelsWithin(*ground, screen, glm::ivec2(screen)) : Damage::Area{};
-        std::array<Rect, Damage::MostAreas> areas{};
-        std::size_t count = 0;
-        double cleared = 0;
-        for (const auto& area : damage.Find(drawList, screen, glm::ivec2(screen))) {
-            areas.at(count++) = Rect{Vec2(area.min), Vec2(area.max)};
-            if (!Damage::Contains(underGround, area)) {
-                cleared += area.Pixels() / (static_cast<double>(screen.x) * screen.y);
-            }
+        const glm::ivec2 surface(screen);
+        const auto areas = damage.Find(drawList, screen, surface);
+        if (areas.empty()) return 0;
+        double drawn = game.WhereFrameIsKept() == EKeptFrame::Apart ? 1 : 0;
+        for (const auto& area : areas) {
+            const auto [firstBatch, clear] = Damage::LayersIn(drawList, area, screen, surface);
+            if (clear) drawn += area.Pixels() / (static_cast<double>(screen.x) * screen.y);
+            drawn += drawList.Overdraw(screen, {Vec2(area.min), Vec2(area.max)}, firstBatch);
         }
-        if (count == 0) return 0;
-        const double copy = game.WhereFrameIsKept() == EKeptFrame::Apart ? 1 : 0;
-        return cleared + drawList.Overdraw(screen, std::span(areas).first(count)) + copy;
+        return drawn;
     }
 
     GameDriver& game;

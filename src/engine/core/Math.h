@@ -59,6 +59,11 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// What two rectangles share; where they do not overlap, a rectangle of no positive size.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 constexpr float Clamp01(float value) {
     return value < 0 ? 0 : (value > 1 ? 1 : value);
 }

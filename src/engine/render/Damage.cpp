@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 #include "engine/render/Renderer.h"
 
@@ -40,6 +41,18 @@ bool IsSame(const DrawList& listA, const DrawList::Shape& a, const DrawList& lis
 Damage::Area Union(const Damage::Area& a, const Damage::Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
+
+/// A few areas, kept without allocating.
+struct Pieces {
+    /// Enough for what shows of a shape around a few covers. Past that, pieces are left whole.
+    static constexpr std::size_t Room = 16;
+
+    std::array<Damage::Area, Room> areas{};
+    std::size_t count = 0;
+
+    void Add(const Damage::Area& area) { areas.at(count++) = area; }
+    std::span<const Damage::Area> All() const { return std::span(areas).first(count); }
+};
 
 /// The parts of `area` that lie outside `cutter`, which overlaps it: the rows under and over it, and beside it to the
 /// left and the right. Each that is not empty is given to `take`.
@@ -101,6 +114,15 @@ Damage::Area Damage::PixelsWithin(const Rect& bounds, Vec2 screen, glm::ivec2 su
     return area;
 }
 
+Damage::Layers Damage::LayersIn(const DrawList& list, const Area& area, Vec2 screen, glm::ivec2 surface) {
+    for (const auto& cover : std::views::reverse(list.Covers())) {
+        if (!Contains(PixelsWithin(cover.area, screen, surface), area)) continue;
+        const auto shapes = list.Shapes();
+        return {cover.shape < shapes.size() ? shapes[cover.shape].batch : list.Batches().size(), false};
+    }
+    return {};
+}
+
 void Damage::Compare(const DrawList& listA, const DrawList& listB) {
     const auto shapesA = listA.Shapes();
     const auto shapesB = listB.Shapes();
@@ -130,15 +152,36 @@ void Damage::Compare(const DrawList& listA, const DrawList& listB) {
                 break;
             }
         }
-        for (const auto end = a + skipA; a < end; ++a) AddShape(listA, shapesA[a]);
-        for (const auto end = b + skipB; b < end; ++b) AddShape(listB, shapesB[b]);
+        for (const auto end = a + skipA; a < end; ++a) AddShape(listA, a);
+        for (const auto end = b + skipB; b < end; ++b) AddShape(listB, b);
     }
-    for (; a < countA; ++a) AddShape(listA, shapesA[a]);
-    for (; b < countB; ++b) AddShape(listB, shapesB[b]);
+    for (; a < countA; ++a) AddShape(listA, a);
+    for (; b < countB; ++b) AddShape(listB, b);
 }
 
-void Damage::AddShape(const DrawList& list, const DrawList::Shape& shape) {
-    Add(PixelsOf(shape.bounds, list.Batches()[shape.batch].clip, screen, surface));
+void Damage::AddShape(const DrawList& list, std::size_t index) {
+    const auto& shape = list.Shapes()[index];
+    // Where a cover above it stays, the shape never showed and never will; where the cover came, went or moved, the
+    // shapes that draw it differ, and their own places are added.
+    Pieces shown;
+    shown.Add(PixelsOf(shape.bounds, list.Batches()[shape.batch].clip, screen, surface));
+    for (const auto& cover : list.Covers()) {
+        if (cover.shape <= index) continue;
+        const Area hidden = PixelsWithin(cover.area, screen, surface);
+        const Pieces before = shown;
+        shown.count = 0;
+        for (std::size_t i = 0; i < before.count; ++i) {
+            const Area& piece = before.areas[i];
+            // Cut into as many as four; without that room left for the rest, it is added whole.
+            const bool room = shown.count + 4 + (before.count - i - 1) <= Pieces::Room;
+            if (Overlap(piece, hidden) && room) {
+                CutAround(piece, hidden, [&](const Area& part) { shown.Add(part); });
+            } else {
+                shown.Add(piece);
+            }
+        }
+    }
+    for (const auto& piece : shown.All()) Add(piece);
 }
 
 void Damage::Add(Area area, bool mayCut) {

@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// Keeps the last frame's list, and finds where the next one draws differently: the old and the new places of every
-/// shape that moved, changed or came or went, and of every shape whose place in the order changed.
+/// shape that moved, changed or came or went, and of every shape whose place in the order changed, where no cover
+/// above it hides it.
 class Damage {
 public:
     /// A rectangle of a surface's pixels from `min` up to `max`, counted from its bottom left.
@@ -24,6 +25,12 @@ public:
     /// More would cost a software rasteriser more in triangles than they save it in pixels.
     static constexpr int MostAreas = 8;
 
+    /// What a frame must draw inside an area: the batches from `firstBatch` on, over the area cleared if `clear`.
+    struct Layers {
+        std::size_t firstBatch = 0;
+        bool clear = true;
+    };
+
     /// Where `now`, drawn on `surface` as `Renderer` letterboxes it, differs from the list of the last call, in
     /// areas that do not overlap. The whole surface when the screen, the surface or a texture's pixels changed, and
     /// after `Forget`. A steady frame allocates nothing.
@@ -35,6 +42,8 @@ public:
     static Area PixelsOf(const Rect& bounds, const std::optional<Rect>& clip, Vec2 screen, glm::ivec2 surface);
     /// The pixels whose centres lie inside `bounds` on `surface`, however the rasteriser rounds.
     static Area PixelsWithin(const Rect& bounds, Vec2 screen, glm::ivec2 surface);
+    /// What `list` draws inside `area` of `surface`: nothing below the topmost cover that holds all of it.
+    static Layers LayersIn(const DrawList& list, const Area& area, Vec2 screen, glm::ivec2 surface);
     static bool Contains(const Area& outer, const Area& inner) {
         return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
     }
@@ -44,7 +53,8 @@ public:
 
 private:
     void Compare(const DrawList& before, const DrawList& now);
-    void AddShape(const DrawList& list, const DrawList::Shape& shape);
+    /// Adds the pixels of the list's shape `index` that no cover above it hides.
+    void AddShape(const DrawList& list, std::size_t index);
     /// Cutting is left out where areas become one for want of room, so that that always ends.
     void Add(Area area, bool mayCut = true);
 

@@ -66,8 +66,8 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     shapes.clear();
+    covers.clear();
     clips.clear();
-    ground.reset();
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& corners, const Rect& uv, Color color, Blend blend,
@@ -77,8 +77,7 @@ void DrawList::AddQuad(const Texture* texture, const Quad& corners, const Rect& 
     }
     const bool opaque = blend == Blend::Opaque;
     const bool upright = corners[0].x == corners[1].x && corners[0].y == corners[3].y && corners[2].x == corners[3].x;
-    if (opaque && upright && shapes.empty() && clips.empty())
-        ground = Rect{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+    if (opaque && upright) WillCover({glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])});
     AppendQuad(corners, uv, {.color = Premultiply(color, blend), .slot = Bind(texture, opaque)}, round);
 }
 
@@ -115,33 +114,35 @@ void DrawList::AddGlyph(const Texture* page, const Quad& corners, const Rect& uv
                 .softness = ToByte(style.softness)});
 }
 
-double DrawList::Overdraw(Vec2 screen) const {
-    const std::array whole{Rect{{0, 0}, screen}};
-    return Overdraw(screen, whole);
+void DrawList::WillCover(const Rect& area) {
+    const Rect covered = clips.empty() ? area : Intersection(area, clips.back());
+    if (covered.Width() <= 0 || covered.Height() <= 0) return;
+    const Cover cover{covered, static_cast<std::uint32_t>(shapes.size())};
+    if (covers.empty() || covers.back().shape != cover.shape || !(covers.back().area == covered)) {
+        covers.push_back(cover);
+    }
 }
 
-double DrawList::Overdraw(Vec2 screen, std::span<const Rect> areas) const {
-    const auto intersect = [](const Rect& a, const Rect& b) {
-        return Rect{glm::max(a.min, b.min), glm::min(a.max, b.max)};
-    };
+double DrawList::Overdraw(Vec2 screen) const {
+    return Overdraw(screen, {{0, 0}, screen});
+}
+
+double DrawList::Overdraw(Vec2 screen, const Rect& area, std::size_t firstBatch) const {
+    const Rect inScreen = Intersection(area, {{0, 0}, screen});
     double drawn = 0;
-    for (const Rect& drawnArea : areas) {
-        const Rect inScreen = intersect(drawnArea, {{0, 0}, screen});
-        for (const auto& batch : batches) {
-            const Rect area = batch.clip ? intersect(*batch.clip, inScreen) : inScreen;
-            if (area.Width() <= 0 || area.Height() <= 0) continue;
-            for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-                const auto corner = [&](std::uint32_t k) { return vertices[indices[i + k]].position; };
-                drawn += AreaInside({corner(0), corner(1), corner(2)}, area);
-            }
+    for (const auto& batch : std::span(batches).subspan(firstBatch)) {
+        const Rect shown = batch.clip ? Intersection(*batch.clip, inScreen) : inScreen;
+        if (shown.Width() <= 0 || shown.Height() <= 0) continue;
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+            const auto corner = [&](std::uint32_t k) { return vertices[indices[i + k]].position; };
+            drawn += AreaInside({corner(0), corner(1), corner(2)}, shown);
         }
     }
     return drawn / (static_cast<double>(screen.x) * screen.y);
 }
 
 void DrawList::PushClip(const Rect& area) {
-    clips.push_back(clips.empty() ? area
-                                  : Rect{glm::max(area.min, clips.back().min), glm::min(area.max, clips.back().max)});
+    clips.push_back(clips.empty() ? area : Intersection(area, clips.back()));
     clipChanged = true;
 }
 

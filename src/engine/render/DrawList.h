@@ -72,6 +72,12 @@ public:
         Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     };
 
+    /// A promise that the shapes from `shape` on fill `area` with opaque pixels, so that none before it shows there.
+    struct Cover {
+        Rect area;
+        std::uint32_t shape = 0;
+    };
+
     /// What one call that adds to the list gave: the same shape in two lists draws the same pixels.
     struct Shape {
         std::uint32_t batch = 0;
@@ -102,19 +108,21 @@ public:
     void PopClip();
     bool IsClipped() const { return !clips.empty(); }
 
-    /// The upright rectangle that the first shape fills with opaque pixels, if it is one: nothing lies under it.
-    std::optional<Rect> Ground() const { return ground; }
+    /// Promises that what is drawn from here on fills `area` with opaque pixels, as far as it lies inside the clip.
+    /// An upright `Blend::Opaque` quad makes that promise for itself.
+    void WillCover(const Rect& area);
 
     std::span<const PackedVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Shape> Shapes() const { return shapes; }
+    std::span<const Cover> Covers() const { return covers; }
 
     /// How many pixels of `screen` the list draws, each counted as often as it is drawn over, in units of the whole
     /// screen: 1 is the screen drawn once. Each shape counts inside the screen and its batch's clip.
     double Overdraw(Vec2 screen) const;
-    /// The same, for the shapes as they are drawn inside each of `areas` in turn.
-    double Overdraw(Vec2 screen, std::span<const Rect> areas) const;
+    /// The same, for the batches from `firstBatch` on as they are drawn inside `area`.
+    double Overdraw(Vec2 screen, const Rect& area, std::size_t firstBatch = 0) const;
 
 private:
     bool IsClippedAway(const Quad& corners) const;
@@ -129,9 +137,9 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Shape> shapes;
+    std::vector<Cover> covers;
     std::vector<Rect> clips;
     bool clipChanged = false;
-    std::optional<Rect> ground;
 };
 
 }  // namespace Engine

@@ -269,12 +269,11 @@ void Renderer::Draw(const DrawList& list, Vec2 screen, glm::ivec2 surface, std::
                  GL_STREAM_DRAW);
 
     glEnable(GL_SCISSOR_TEST);
-    const auto ground = list.Ground();
-    const auto underGround = ground ? Damage::PixelsWithin(*ground, screen, surface) : Damage::Area{};
     for (const auto& area : areas) {
         Scissor(area);
-        if (!Damage::Contains(underGround, area)) glClear(GL_COLOR_BUFFER_BIT);
-        for (const auto& batch : list.Batches()) {
+        const auto [firstBatch, clear] = Damage::LayersIn(list, area, screen, surface);
+        if (clear) glClear(GL_COLOR_BUFFER_BIT);
+        for (const auto& batch : list.Batches().subspan(firstBatch)) {
             const auto drawn = Damage::PixelsOf(batch.bounds, batch.clip, screen, surface);
             if (!Damage::Overlap(drawn, area)) continue;
             const bool onePicture =

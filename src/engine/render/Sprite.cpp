@@ -46,14 +46,19 @@ struct Atlas {
             const auto& page = pages.at(sprite.at("page").get<std::size_t>());
             const auto rect = sprite.at("rect").get<std::array<int, 4>>();
             const auto size = sprite.at("size").get<std::array<float, 2>>();
-            const auto border = sprite.value("border", std::array<float, 4>{});
-            entries[key] = {.key = key,
-                            .texture = &page,
-                            .uv = page.UvOf({rect[0], rect[1], rect[2], rect[3]}),
-                            .size = {size[0], size[1]},
-                            .border = {border[0], border[1], border[2], border[3]},
-                            .opaque = sprite.value("opaque", false),
-                            .round = sprite.value("round", false)};
+            const auto sides = [&](const char* name) {
+                const auto four = sprite.at(name).get<std::array<float, 4>>();
+                return glm::vec4(four[0], four[1], four[2], four[3]);
+            };
+            entries[key] = {
+                .key = key,
+                .texture = &page,
+                .uv = page.UvOf({rect[0], rect[1], rect[2], rect[3]}),
+                .size = {size[0], size[1]},
+                .border = sprite.contains("border") ? sides("border") : glm::vec4{},
+                .opaqueInside = sprite.contains("opaqueInside") ? std::optional(sides("opaqueInside")) : std::nullopt,
+                .opaque = sprite.value("opaque", false),
+                .round = sprite.value("round", false)};
         }
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
         Rect uv;
         Vec2 size{};
         glm::vec4 border{};
+        std::optional<glm::vec4> opaqueInside;
         bool opaque = false;
         bool round = false;
     };
@@ -49,6 +51,9 @@ public:
     glm::vec4 Border() const { return entry ? entry->border : glm::vec4{}; }
     /// Whether nothing shows through any part of it.
     bool IsOpaque() const { return !entry || entry->opaque; }
+    /// For a nine-sliced sprite, how far in from each side nothing shows through it, in the units of its border and no
+    /// more than that: left, bottom, right, top. None where it has no such middle.
+    std::optional<glm::vec4> OpaqueInside() const { return entry ? entry->opaqueInside : std::nullopt; }
     /// Whether it is transparent outside the ellipse that fits its rectangle.
     bool IsRound() const { return entry && entry->round; }
 

@@ -25,7 +25,7 @@ struct Brush {
 
     /// Draws what lies inside `window`. A `round` patch is transparent outside the ellipse that fits it.
     void Paint(const Patch& patch, const Rect& window, bool round = false) const {
-        const Rect shown{glm::max(patch.area.min, window.min), glm::min(patch.area.max, window.max)};
+        const Rect shown = Intersection(patch.area, window);
         if (shown.Width() <= 0 || shown.Height() <= 0) return;
         const bool whole = shown == patch.area;
         const Rect uv = whole ? patch.uv : Rect{patch.UvAt(shown.min), patch.UvAt(shown.max)};
@@ -55,15 +55,11 @@ struct Brush {
                                     blend);
     }
 
+    /// With the border drawn `borderScale` times its size, as `FittedBorderScale` gives it.
     void PaintSliced(Sprite sprite, const Rect& area, float borderScale, const Rect& window) const {
         const Vec4 border = sprite.Border();
         const Vec2 low{border.x, border.y};
         const Vec2 high{border.z, border.w};
-        for (const int axis : {0, 1}) {
-            const float both = low[axis] + high[axis];
-            if (both > 0) borderScale = std::min(borderScale, area.Size()[axis] / both);
-        }
-
         const Rect uv = sprite.Uv();
         const Vec2 uvPerUnit = uv.Size() / sprite.Size();
         const std::array edges{area.min, area.min + low * borderScale, area.max - high * borderScale, area.max};
@@ -78,6 +74,21 @@ struct Brush {
         }
     }
 };
+
+/// The scale of a nine-slice border, shrunk evenly where `area` is too small for it.
+float FittedBorderScale(Sprite sprite, const Rect& area, float borderScale) {
+    const Vec4 border = sprite.Border();
+    for (const int axis : {0, 1}) {
+        const float both = border[axis] + border[axis + 2];
+        if (both > 0) borderScale = std::min(borderScale, area.Size()[axis] / both);
+    }
+    return borderScale;
+}
+
+/// `area` with each side moved in by `sides`: left, bottom, right, top.
+Rect Inset(const Rect& area, Vec4 sides) {
+    return {area.min + Vec2(sides.x, sides.y), area.max - Vec2(sides.z, sides.w)};
+}
 
 /// Where the whole sprite lies; with `Cover`, that is beyond `rect`.
 Rect FittedArea(const Rect& rect, Sprite sprite, EImageFit fit) {
@@ -111,7 +122,8 @@ void Image::Draw(const Painter& painter) {
     const Rect& rect = Owner().LocalRect();
     if (fillAmount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
 
-    const bool covers = sprite.IsOpaque() && !additive && fillAmount >= 1 && painter.Tinted(GetColor()).a >= 1;
+    const bool solid = !additive && painter.Tinted(GetColor()).a >= 1;
+    const bool covers = solid && sprite.IsOpaque() && fillAmount >= 1;
     const Brush brush{painter, sprite.Page(), GetColor(),
                       covers ? Blend::Opaque : (additive ? Blend::Additive : Blend::Normal)};
     const Patch whole{FittedArea(rect, sprite, fit), sprite.Uv()};
@@ -122,7 +134,10 @@ void Image::Draw(const Painter& painter) {
         brush.PaintSector({window, {whole.UvAt(window.min), whole.UvAt(window.max)}},
                           fillMethod == EFillMethod::Clockwise ? fillAmount : -fillAmount);
     } else if (fit == EImageFit::Stretch && sprite.Border() != Vec4(0)) {
-        brush.PaintSliced(sprite, rect, borderScale, window);
+        const float scale = FittedBorderScale(sprite, rect, borderScale);
+        const auto inside = sprite.OpaqueInside();
+        if (solid && inside && !covers) painter.WillCover(Intersection(Inset(rect, *inside * scale), window));
+        brush.PaintSliced(sprite, rect, scale, window);
     } else {
         brush.Paint(whole, window, sprite.IsRound());
     }

@@ -22,10 +22,13 @@ Quad Painter::ToScreen(const Rect& local) const {
 
 void Painter::WillCover(const Rect& local) const {
     constexpr float Tolerance = 0.1F;
+    // Turned, it covers no upright rectangle whole.
+    if (local.Width() <= 0 || local.Height() <= 0 || xAxis.y != 0 || yAxis.x != 0) return;
     const Quad corners = ToScreen(local);
-    const bool upright = xAxis.y == 0 && yAxis.x == 0;
-    const Rect covered{corners[0] - Tolerance, corners[2] + Tolerance};
-    if (upright && !list.IsClipped() && covered.Contains({0, 0}) && covered.Contains(Screen::Size())) list.Clear();
+    const Rect covered{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+    const Rect roughly{covered.min - Tolerance, covered.max + Tolerance};
+    if (!list.IsClipped() && roughly.Contains({0, 0}) && roughly.Contains(Screen::Size())) list.Clear();
+    list.WillCover(covered);
 }
 
 }  // namespace Engine

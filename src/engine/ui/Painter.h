@@ -17,8 +17,8 @@ public:
     /// A colour as the groups and buttons above the object fade and dim it.
     Color Tinted(Color color) const { return color * tint; }
 
-    /// Promises to cover a rectangle with something opaque. When that is the whole screen, what has been drawn so far
-    /// is dropped.
+    /// Promises to cover a rectangle with something opaque, drawn next: what lies under it is not drawn there again
+    /// when it changes. When that is the whole screen, what has been drawn so far is dropped.
     void WillCover(const Rect& local) const;
     /// Draws a rectangle of the object's own space, tinted. A null texture is plain white. See `DrawList::AddQuad`
     /// for `round`.

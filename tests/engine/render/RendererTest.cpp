@@ -191,6 +191,66 @@ TEST(DamageTest, EveryMovedShapeIsInsideAreasThatDoNotOverlap) {
     }
 }
 
+TEST(DamageTest, AShapeIsRedrawnOnlyWhereNoCoverAboveItHidesIt) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{100, 100};
+    constexpr Damage::Area Whole{{9, 9}, {61, 61}};
+    struct Case {
+        const char* name;
+        Rect cover;
+        bool above = true;
+        bool promised = true;  ///< Or a quad drawn opaque, which promises it itself.
+        std::vector<Damage::Area> areas;
+    };
+    const std::vector<Case> cases{
+        {"under a cover of everything", {{0, 0}, {100, 100}}, true, true, {}},
+        {"under an opaque quad", {{0, 0}, {100, 100}}, true, false, {}},
+        {"partly under a cover", {{30.5F, 0}, {100, 100}}, true, true, {{{9, 9}, {31, 61}}}},
+        {"between two rows of a cover", {{0, 30}, {100, 40}}, true, true, {{{9, 9}, {61, 30}}, {{9, 40}, {61, 61}}}},
+        {"over a cover", {{0, 0}, {100, 100}}, false, true, {Whole}},
+    };
+    for (const auto& [name, cover, above, promised, areas] : cases) {
+        const auto draw = [&](DrawList& list, Color colour) {
+            list.Clear();
+            const auto covering = [&] {
+                if (promised) list.WillCover(cover);
+                list.AddQuad(nullptr, Box(cover.min.x, cover.min.y, cover.max.x, cover.max.y), WholeTexture, Blue,
+                             promised ? Blend::Normal : Blend::Opaque);
+            };
+            if (!above) covering();
+            list.AddQuad(nullptr, Box(10, 10, 60, 60), WholeTexture, colour);
+            if (above) covering();
+        };
+        Damage damage;
+        DrawList list;
+        draw(list, Red);
+        damage.Find(list, Screen, Surface);
+        draw(list, Red.WithAlpha(0.5F));
+        EXPECT_THAT(damage.Find(list, Screen, Surface), testing::UnorderedElementsAreArray(areas)) << name;
+    }
+}
+
+TEST(DamageTest, NothingUnderTheTopmostCoverThatHoldsAnAreaIsDrawnThere) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{200, 200};
+    DrawList list;
+    list.AddQuad(nullptr, Box(0, 0, 100, 100), WholeTexture, Red, Blend::Opaque);
+    list.AddQuad(nullptr, Box(10, 10, 20, 20), WholeTexture, Red);
+    list.PushClip({{0, 0}, {50, 100}});
+    list.WillCover({{0, 0}, {100, 100}});
+    list.AddQuad(nullptr, Box(0, 0, 50, 100), WholeTexture, Blue);
+    list.PopClip();
+    list.AddQuad(nullptr, Box(30, 30, 40, 40), WholeTexture, Red);
+    const auto layers = [&](Damage::Area area) {
+        const auto [firstBatch, clear] = Damage::LayersIn(list, area, Screen, Surface);
+        return std::pair{firstBatch, clear};
+    };
+    const auto batchOf = [&](std::size_t shape) { return std::size_t{list.Shapes()[shape].batch}; };
+    EXPECT_EQ(layers({{10, 10}, {90, 90}}), std::pair(batchOf(2), false)) << "inside the clipped cover";
+    EXPECT_EQ(layers({{90, 10}, {110, 30}}), std::pair(batchOf(0), false)) << "across its clip, inside the ground";
+    EXPECT_EQ(layers({{190, 190}, {201, 200}}), std::pair(std::size_t{0}, true)) << "beyond the screen";
+}
+
 TEST(DamageTest, ARoundPictureThatTurnsIsRedrawnInsideItsCircle) {
     constexpr Vec2 Screen{100, 100};
     constexpr glm::ivec2 Surface{100, 100};
@@ -323,6 +383,7 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         bool boxOnTop = false;
         float groundRight = 100;
         Blend ground = Blend::Normal;
+        bool covered = false;
         float discTurn = 0;
     };
     const auto build = [&](const Scene& scene) {
@@ -335,6 +396,10 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
         if (scene.extra) list.AddQuad(&picture, Box(60, 5, 90, 40), WholeTexture, Color::White.WithAlpha(0.7F));
         list.AddQuad(nullptr, Box(30, 40, 70, 80), WholeTexture, scene.tint);
         if (scene.boxOnTop) box();
+        if (scene.covered) {
+            list.WillCover({{35, 30}, {70, 65}});
+            list.AddQuad(nullptr, Box(35, 30, 70, 65), WholeTexture, Color{0, 1, 1, 1});
+        }
         const Vec2 across = 15.F * Vec2(std::cos(scene.discTurn), std::sin(scene.discTurn));
         const Vec2 up(-across.y, across.x);
         const Vec2 center(30, 70);
@@ -370,6 +435,10 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
          true},
         {"a round picture turned, which is redrawn inside its circle", [](Scene& scene) { scene.discTurn = 0.7F; },
          true},
+        {"a cover came over the box", [](Scene& scene) { scene.covered = true; }, true},
+        {"the box moved under the cover", [](Scene& scene) { scene.box = {41, 36}; }, false},
+        {"the box moved out from under it", [](Scene& scene) { scene.box = {50, 20}; }, true},
+        {"the cover went", [](Scene& scene) { scene.covered = false; }, true},
     };
     // The window's surface is larger than the one drawn to, which sits in its corner.
     for (const auto kept : {EKeptFrame::Apart, EKeptFrame::InSurface}) {

@@ -140,6 +140,31 @@ TEST_F(DrawingTest, SlicedCornersKeepTheirSizeUntilTheyNoLongerFit) {
     EXPECT_THAT(DrawnWidths(), ElementsAre(5, 87, 8, 5, 87, 8));
 }
 
+TEST_F(DrawingTest, TheOpaqueMiddleOfASlicedPictureCoversWhatLiesUnderIt) {
+    const Sprite::Entry board{.key = "board",
+                              .uv = {{0, 0}, {1, 1}},
+                              .size = {40, 40},
+                              .border = {10, 10, 16, 10},
+                              .opaqueInside = Vec4{4, 4, 8, 4}};
+    Square(canvas, 10).Get<Image>().SetColor(Color::White.WithAlpha(0.5F));  // Under the board, and no cover.
+    const Builder object = canvas.Child("Board", {100, 100}).With<Image>(Sprite(board));
+    const auto covers = [&] {
+        std::vector<std::pair<Rect, std::uint32_t>> found;
+        for (const auto& [area, shape] : Draw().Covers()) found.emplace_back(area, shape);
+        return found;
+    };
+    EXPECT_THAT(covers(), ElementsAre(std::pair(Rect{Point(-46, -46), Point(42, 46)}, 1)));
+    object.Size({100, 10});
+    EXPECT_THAT(covers(), ElementsAre(std::pair(Rect{Point(-48, -3), Point(46, 3)}, 1))) << "with the border shrunk";
+    object.Get<Image>().SetFillAmount(0.5F);
+    EXPECT_THAT(covers(), ElementsAre(std::pair(Rect{Point(-48, -3), Point(0, 3)}, 1))) << "half filled";
+    object.Get<Image>().additive = true;
+    EXPECT_THAT(covers(), testing::IsEmpty()) << "additive";
+    object.Get<Image>().additive = false;
+    object.Add<CanvasGroup>().SetAlpha(0.9F);
+    EXPECT_THAT(covers(), testing::IsEmpty()) << "faded";
+}
+
 TEST_F(DrawingTest, APressedButtonSinksWithoutMovingItsObjectEvenWhileTimeStandsStill) {
     Time::SetScale(0);
     const Builder button = Square(canvas, 100).At(200, 0).With<Button>();
