@@ -11,12 +11,16 @@ prints the median of each, and the game's ratio to the bare window.
   tests/programs/side_by_side.py build/release/bin --state popup    # the same, under the exit popup
   tests/programs/side_by_side.py build/release/bin --state settings # under the settings popup, which holds the battle
 
+With --battle tests/programs/plus-two-battle.json, the turn and the popup are those of a saved battle, in which you must
+answer a +2: the draw pile glows and your seat pulses, the busiest wait there is.
+
 It needs Xvfb and, for the popups, xdotool.
 """
 
 import argparse
 import ctypes
 import ctypes.util
+import json
 import os
 import signal
 import sqlite3
@@ -166,15 +170,16 @@ def save_screen(display, file):
     file.write_bytes(b"\x89PNG\r\n\x1a\n" + body)
 
 
-def measure(program, arguments, display, state, screenshot):
+def measure(program, arguments, display, state, battle, screenshot):
     """Launches one program and gives its first frame, peak memory and idle processor time."""
     with tempfile.TemporaryDirectory() as scratch:
         data = Path(scratch)
         is_game = program.name == "vantor"
         if is_game and state != "first":
+            values = {"AppInfoImpl.IsFirstAppLaunch": "False"} | (battle or {})
             with sqlite3.connect(data / "prefs.db") as store:
                 store.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
-                store.execute("INSERT INTO prefs VALUES('AppInfoImpl.IsFirstAppLaunch', 'False')")
+                store.executemany("INSERT INTO prefs VALUES(?, ?)", values.items())
         environment = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         environment.pop("WAYLAND_DISPLAY", None)
         command = [str(program), *arguments] + (["--data-dir", str(data)] if is_game else [])
@@ -225,6 +230,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--size", default="540x960")
     parser.add_argument("--state", choices=["first", "turn", "popup", "settings"], default="first")
+    parser.add_argument("--battle", type=Path, help="a JSON file of the stored values of a battle to resume")
     parser.add_argument("--screenshots", type=Path, help="a folder for what the screen showed at each measurement")
     parser.add_argument("--verbose", action="store_true", help="print every launch's figures")
     arguments = parser.parse_args()
@@ -234,6 +240,7 @@ def main():
         programs["vantor (" + str(arguments.against) + ")"] = arguments.against / "vantor"
     if arguments.screenshots:
         arguments.screenshots.mkdir(parents=True, exist_ok=True)
+    battle = json.loads(arguments.battle.read_text(encoding="utf-8")) if arguments.battle else None
     server, display = start_server()
     results = {name: [] for name in programs}
     try:
@@ -245,7 +252,8 @@ def main():
                     screenshot = arguments.screenshots / f"{slug}-{arguments.state}-{run + 1}.png"
                 for attempt in range(ATTEMPTS):
                     try:
-                        figures = measure(program, ["--size", arguments.size], display, arguments.state, screenshot)
+                        options = ["--size", arguments.size]
+                        figures = measure(program, options, display, arguments.state, battle, screenshot)
                         break
                     except Missed as missed:
                         if attempt == ATTEMPTS - 1:
