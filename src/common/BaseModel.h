@@ -47,6 +47,15 @@ protected:
         property.Register(*this, [this, key](const T& value) { Write(key, value); });
     }
 
+    /// Loads an enumeration that can go on from whatever is stored: a number is kept, a member's or not, and a text
+    /// that names no member gives the default. Neither is a fault.
+    template <ScopedEnum T>
+    void PersistAnyValue(Observable<T>& property, std::string_view name, T defaultValue) {
+        const std::string key = NameOf(name);
+        property.SetWithoutNotify(ParseEnum<T>(persistenceUtility->GetString(key, "")).value_or(defaultValue));
+        property.Register(*this, [this, key](const T& value) { Write(key, value); });
+    }
+
     /// The same, with the value that the property was constructed with as the default.
     template <class T>
     void Persist(Observable<T>& property, std::string_view name) {

@@ -235,7 +235,7 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
 }
 
 TEST_F(ResumeTest, ARoundStateThatNamesNoStateStartsANewRoundOfTheSameBattle) {
-    for (const char* state : {"14", "-2"}) {
+    for (const char* state : {"14", "-2", "Over", "Bogus"}) {
         SCOPED_TRACE(state);
         Store({.hand = {Red(_1)}, .top = Red(_Plus2), .pendingDraw = 2});
         OverwriteStore({{"RoundInfoImpl.CurrentState", state}, {"RoundInfoImpl.PreScore", "[1,2,3,4]"}});

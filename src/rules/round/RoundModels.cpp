@@ -20,8 +20,9 @@ void RoundInfoImpl::OnInit() {
     Persist(dealer, "Dealer", EUnit::None);
     Persist(currentPlayer, "CurrentPlayer", EUnit::None);
     Persist(currentOrder, "CurrentOrder", EPlayOrder::Clockwise);
-    // A number that names no state is kept: the battle goes on from it with a new round, as from Prepare or Shuffle.
-    Persist(currentState, "CurrentState", ERoundState::Shuffle, [](ERoundState) { return true; });
+    // A state that is none of ours, by number or by name, is the battle's all the same: it goes on from it with a new
+    // round, as from Prepare or Shuffle.
+    PersistAnyValue(currentState, "CurrentState", ERoundState::Shuffle);
     Persist(preScore, "PreScore", [](const auto& totals) { return std::ranges::all_of(totals, IsSoundCount); });
     Persist(roundTimes, "RoundTimes", 0, IsSoundRoundTime);
     Persist(noCallOneCount, "NoCallOneCount", 0, IsSoundCount);

@@ -81,7 +81,6 @@ TEST_F(SavedBattleTest, ABattleThatCannotBeTrueIsFoundOutAndDropped) {
              {"PileInfoImpl.DiscardPile", R"("discardUnit":-1)", R"("discardUnit":4)", "DiscardPile"},
              {"RoundInfoImpl.CurrentPlayer", "", "7", "CurrentPlayer"},
              {"RoundInfoImpl.CurrentPlayer", "", "None", "nobody's turn"},
-             {"RoundInfoImpl.CurrentState", "", "Over", "CurrentState"},
              {"RoundInfoImpl.CurrentState", "", "Deal", "is in no pile"},
              {"RoundInfoImpl.CurrentOrder", "", "2", "CurrentOrder"},
              {"RoundInfoImpl.PreScore", "57", "2147483647", "PreScore"},
@@ -103,6 +102,17 @@ TEST_F(SavedBattleTest, ABattleThatCannotBeTrueIsFoundOutAndDropped) {
         EXPECT_EQ(Stored("RoundInfoImpl.PreScore"), "[0,0,0,0]");
         EXPECT_EQ(Statistics().TotalRound().Get(), 12);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the damage outlived the drop";
+    }
+}
+
+// The battle then goes on with a new round, which the controller starts.
+TEST_F(SavedBattleTest, ARoundStateThatIsNoneOfOursKeepsTheBattle) {
+    for (const char* state : {"Over", "Bogus", "", "14"}) {
+        SCOPED_TRACE(state);
+        LaunchDamaged("RoundInfoImpl.CurrentState", "", state);
+        EXPECT_EQ(SavedBattle::FindFault(), std::nullopt);
+        EXPECT_EQ(Round().Main().InitType(), EInitBattleType::Record);
+        EXPECT_THAT(RoundInfo().PreScore()->ToArray(), testing::ElementsAre(0, 57, 0, 0));
     }
 }
 
