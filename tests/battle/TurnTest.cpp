@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "app/service/AppState.h"
+#include "battle/BattleController.h"
+#include "battle/PlayOrderRing.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/model/IStatisticInfo.h"
 #include "rules/round/IBattleRuleInfo.h"
@@ -140,6 +143,28 @@ TEST_F(TurnTest, AWinningWildCardAsksForNoColour) {
     TapCard(Black(_CustomSuit));
     AwaitState(ERoundState::RoundOver);
     EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), testing::ElementsAre(0, 16, 16, 16));
+}
+
+TEST_F(TurnTest, APlayRecoloursTheRingOnlyWithACardOfAnotherColour) {
+    for (const auto& [played, shown] :
+         {std::pair{Red(_7), ESuit::Red}, {Black(_CustomSuit), ESuit::Red}, {Green(_5), ESuit::Green}}) {
+        SCOPED_TRACE(played.Key());
+        Start({.hand = {Red(_7), Green(_5), Black(_CustomSuit), Blue(_3)}});
+        Service<AppState>().stepManual = true;  // The opponents' plays would recolour it too.
+        const Ref<PlayOrderRing> ring = Scene::Current().FindActive<BattleController>()->ring;
+        ASSERT_EQ(ring->image->GetSprite().Key(), "table/ring_Red");
+        game.Tap(PointOn(played));
+        bool faded = false;
+        for (int frame = 0; frame < 180; ++frame) {  // The flight, and a whole change of colour after it.
+            game.Step();
+            faded |= ring->image->GetColor().a < 0.7F;
+        }
+        EXPECT_EQ(Top(), played);
+        EXPECT_EQ(ring->image->GetSprite().Key(), fmt::format("table/ring_{}", EnumName(shown)));
+        EXPECT_FLOAT_EQ(ring->image->GetColor().a, 0.8F);
+        EXPECT_EQ(faded, shown != ESuit::Red);
+        game.Quit();
+    }
 }
 
 TEST_F(TurnTest, SingleSteppingReleasesOneComputerTurnAtATime) {
