@@ -6,7 +6,10 @@
 #include "SimpleFramework/util/RandomUtils.h"
 #include "app/form/Kit.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
+#include "table/seat/Seat.h"
 
 namespace Main {
 namespace {
@@ -16,15 +19,33 @@ constexpr int WildScore = 50;
 /// The speed that a label tends to.
 constexpr Vec2 Falling{0, -0.8F};
 constexpr float TimeUnit = 0.5F;
+constexpr float OutlineWidth = 0.13F;
+
+// Across from the badge's middle, in its units. A label starts between these, and only drifts further out.
+constexpr float NearestStart = 20;
+constexpr float FarthestStart = 50;
+/// In world units a second.
+constexpr float FastestDrift = 0.5F;
+/// From the point that moves to the figure's near edge, so that the figure clears the head, and with it the badge's
+/// count and the face, which are no wider.
+constexpr float Gap = HeadSize.x / 2 + 8 - NearestStart;
 
 void BuildScorePlus(Builder label) {
-    // Above the point that moves, which starts on the badge and would hide its count.
-    auto& text = label.Child("Value").At(0, 76).Add<RichText>("", 36, Color::Hex(0xffe27a));
-    text.effects = {.outlineColor = Kit::Palette::Ink, .outlineWidth = 0.13F};
+    auto& text = label.Child("Value").Add<RichText>("", 36, Color::Hex(0xffe27a));
+    text.style.wrap = false;
+    text.effects = {.outlineColor = Kit::Palette::Ink, .outlineWidth = OutlineWidth};
     label.With<ScorePlus>(text);
 }
 
 const Template ScorePlusTemplate{"ScorePlus", BuildScorePlus};
+
+/// Whether a figure `width` wide, tossed to `side` of the badge, stays on the screen all its life. Its sideways speed
+/// falls by its own share each frame, so it drifts less far than it would in a second at its first speed.
+bool HasRoom(const SceneObject& badge, float side, float width) {
+    const float farthest = LocalToScreenPoint(badge, {side * (FarthestStart + Gap + width), 0}).x +
+                           side * FastestDrift / Screen::WorldUnitsPerPixel;
+    return farthest >= 0 && farthest <= Screen::Width();
+}
 
 }  // namespace
 
@@ -34,13 +55,22 @@ int ScorePlus::FontSize(int score) {
 }
 
 void ScorePlus::ShowPlus(int plus) {
-    plusValue.style.fontSize = static_cast<float>(FontSize(plus));
+    const auto fontSize = static_cast<float>(FontSize(plus));
+    plusValue.style.fontSize = fontSize;
     plusValue.SetText(fmt::format("+{}", plus));
     isInited = true;
 
-    const auto side = static_cast<float>(RandomUtils::Sign());
-    speed = {side * RandomUtils::Float(0.2F, 0.5F), RandomUtils::Float(0.5F, 0.8F)};
-    Owner().SetLocalPosition({side * RandomUtils::Float(20, 50), RandomUtils::Float(-25, 25), 0});
+    // A side without room for the figure, at the screen's edge, gives way to the other.
+    auto side = static_cast<float>(RandomUtils::Sign());
+    const float width = plusValue.PreferredWidth() + 2 * OutlineWidth * fontSize;
+    if (!HasRoom(*Owner().Parent(), side, width)) side = -side;
+    SceneObject& figure = plusValue.Owner();
+    figure.SetSizeDelta({width, fontSize * plusValue.style.lineHeight});
+    figure.SetPivot({side > 0 ? 0 : 1, 0.5F});
+    figure.SetAnchoredPosition({side * Gap, 0});
+
+    speed = {side * RandomUtils::Float(0.2F, FastestDrift), RandomUtils::Float(0.5F, 0.8F)};
+    Owner().SetLocalPosition({side * RandomUtils::Float(NearestStart, FarthestStart), RandomUtils::Float(-25, 25), 0});
     UpdateShowTimeScale(plus);
 }
 

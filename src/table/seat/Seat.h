@@ -9,6 +9,9 @@
 
 namespace Main {
 
+/// Of a seat's head, the plate that the avatar fills and the score badge hangs from.
+inline constexpr Vec2 HeadSize{160, 160};
+
 struct Seat {
     Ref<Unit> widget;
     Ref<SceneObject> handPile;

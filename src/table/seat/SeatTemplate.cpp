@@ -16,7 +16,6 @@ namespace {
 using Kit::Palette::Gold;
 
 constexpr Color Ember = Color::Hex(0xff6a5c);
-constexpr Vec2 HeadSize{160, 160};
 
 /// The marker lies behind the head and the bubble over it, so the marker is made first and handed in.
 HeadEffect& BuildHeadEffect(Builder root, Builder marker, EUnit unit) {
