@@ -42,8 +42,16 @@ private:
     Tween handSeq;
 };
 
+/// Where on the screen the overlay's pieces may lie, in its units from the screen's centre, so as to leave what it is
+/// shown over readable: its title and feature panels in `features`; its closing line and declining button, in a row,
+/// in `answer`. Each shrinks to fit its room.
+struct MoreFuncGuideRoom {
+    Rect features;
+    Rect answer;
+};
+
 /// Fills `overlay`, which covers the screen, and deactivates it. Its declining button is "NotNow". The hand points up
 /// at `newGame`, which must be a later sibling of the overlay to stay lit.
-MoreFuncGuide& BuildMoreFuncGuide(Builder overlay, Button& newGame);
+MoreFuncGuide& BuildMoreFuncGuide(Builder overlay, Button& newGame, const MoreFuncGuideRoom& room);
 
 }  // namespace Main

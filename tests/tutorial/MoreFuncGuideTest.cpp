@@ -10,7 +10,8 @@ namespace {
 class MoreFuncGuideTest : public BattleFormsTest {
 protected:
     Button& newGame = top->Owner().CreateChild("Start").Add<Button>();
-    const Template overlay{"MoreGuide", [this](Builder root) { BuildMoreFuncGuide(root, newGame); }};
+    const MoreFuncGuideRoom room{.features = {{-500, -500}, {500, 700}}, .answer = {{-500, -800}, {500, -600}}};
+    const Template overlay{"MoreGuide", [this](Builder root) { BuildMoreFuncGuide(root, newGame, room); }};
     MoreFuncGuide& guide = *overlay.Instantiate(&top->Owner()).Get<MoreFuncGuide>();
 };
 

@@ -51,7 +51,9 @@ void CallOne(BattleTopUIForm& top) {
 
 void ShowMoreFuncGuide(BattleTopUIForm& top) {
     auto& newGame = *top.GetElement<Button>(BattleTopUIForm::EElement::BTN_NewGame);
-    const Template overlay("MoreGuide", [&newGame](Builder root) { BuildMoreFuncGuide(root, newGame); });
+    // Over the table, the guide has the screen to itself but for its top corners and the room for a banner.
+    const MoreFuncGuideRoom room{.features = {{-520, -560}, {520, 740}}, .answer = {{-520, -800}, {520, -600}}};
+    const Template overlay("MoreGuide", [&](Builder root) { BuildMoreFuncGuide(root, newGame, room); });
     overlay.Instantiate(&top.Owner()).Get<MoreFuncGuide>()->PlayGuide().Forget();
     newGame.Owner().SetAsLastSibling();
 }

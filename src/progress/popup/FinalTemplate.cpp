@@ -1,5 +1,6 @@
 #include "app/form/Kit.h"
 #include "engine/animation/Animation.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/RectMask.h"
 #include "progress/popup/Celebration.h"
 #include "progress/popup/FinalUIForm.h"
@@ -19,6 +20,13 @@ using EffectKit::PaleGold;
 
 /// The line on the stage on which the steps stand.
 constexpr float Floor = -250;
+
+// On the board.
+constexpr float StageY = 125;
+constexpr Vec2 VerdictSize{730, 100};
+constexpr float VerdictY = -322;
+constexpr Vec2 NextGameSize{520, 136};
+constexpr float NextGameY = -576;
 
 struct Place {
     int number;
@@ -82,7 +90,7 @@ Builder BuildLights(Builder stage) {
 }
 
 void BuildStage(Builder board) {
-    const auto stage = Kit::Picture(board, "CenterGrid", "kit/panel_dark", {840, 960}).At(0, 125);
+    const auto stage = Kit::Picture(board, "CenterGrid", "kit/panel_dark", {840, 960}).At(0, StageY);
     const auto lights = BuildLights(stage);
 
     Clip clip;
@@ -92,7 +100,7 @@ void BuildStage(Builder board) {
     BuildWinnersHonours(stage, clip, headY);
 
     const Color outline = Kit::Purple.outline;
-    Kit::Label(stage, "FinalWords", {730, 100}, 76).OneLine().Outlined(outline).Tint(Gold).At(0, -322);
+    Kit::Label(stage, "FinalWords", VerdictSize, 76).OneLine().Outlined(outline).Tint(Gold).At(0, VerdictY);
     const auto rank = stage.Child("FinalRank").At(0, -406);
     Kit::Label(rank, "Text (RTX)", {760, 64}, Kit::FontSize::Heading).OneLine().Outlined(outline);
     clip["FinalWords"].Scale({{2.5, 1.6}, {2.8, 1, OutBack}});
@@ -101,12 +109,29 @@ void BuildStage(Builder board) {
     stage.With<Animation>(clip);
 }
 
+/// The guide lies over the podium where it hides none of its words and buttons: below the title and above the
+/// verdict, and in the row below the next-game button, clear of the room kept for a banner at the screen's foot.
+MoreFuncGuideRoom GuideRoom(Builder board) {
+    constexpr float Margin = 12;
+    constexpr float BannerRoom = 150;
+    const Builder ribbon = board.Find("Ribbon");
+    const float titleFoot = board->Size().y / 2 + ribbon->AnchoredPosition().y - ribbon->Size().y * ribbon->Pivot().y;
+    const float verdictTop = StageY + VerdictY + VerdictSize.y / 2;
+    const float buttonFoot = NextGameY - NextGameSize.y / 2;
+    const auto onScreen = [&](float y) { return board->AnchoredPosition().y + board->LocalScale().y * y; };
+
+    const float halfWidth = Screen::Width() / 2 - Margin;
+    return {
+        .features = {{-halfWidth, onScreen(verdictTop) + Margin}, {halfWidth, onScreen(titleFoot) - Margin}},
+        .answer = {{-halfWidth, BannerRoom - Screen::Height / 2 + Margin}, {halfWidth, onScreen(buttonFoot) - Margin}}};
+}
+
 void BuildFinal(Builder form) {
     AddForm<FinalUIForm>(form, {EUIOpenType::Over});
     const auto board = Kit::Panel(form, "Board", {940, 1400}).Title("FinalResult").At(0, -20);
     BuildStage(board);
     BuildFinishHint(board).At(0, -430);
-    Kit::Button(board, "NextGame", Kit::Green, {520, 136}).Text("PlayAgain").At(0, -576);
+    Kit::Button(board, "NextGame", Kit::Green, NextGameSize).Text("PlayAgain").At(0, NextGameY);
 
     // The two round buttons lie exactly over their twins on the table.
     constexpr Vec2 Inset = TableLayout::CornerInset;
@@ -117,7 +142,7 @@ void BuildFinal(Builder form) {
     const auto front = form.Child("OnTheRibbon").Stretch();
     const auto guide = front.Child("MoreGuide");
     const auto newGame = Kit::TableButton(front, "NewGame", "icon/new_game").Anchor(Anchor::TopRight).At(-Inset);
-    BuildMoreFuncGuide(guide, newGame.Get<Button>());
+    BuildMoreFuncGuide(guide, newGame.Get<Button>(), GuideRoom(board));
 }
 
 const Template FinalTemplate{"FinalUIForm", BuildFinal};
