@@ -1,4 +1,5 @@
 #include "app/form/Kit.h"
+#include "app/form/widget/GrowInWithFade.h"
 #include "app/form/widget/Progress.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -106,7 +107,9 @@ void BuildExpHead(Builder board) {
 
 void BuildLevelUp(Builder board) {
     const auto levelUp = board.Child("LevelUpBoard").Stretch().With<CanvasGroup>(0.F).With<Image>(Night.WithAlpha(0.7));
+    // The shade fades in over the grade, and the panel comes in whole on it, so that the grade never shows through.
     const auto panel = Kit::PanelPiece(Kit::Picture(levelUp, "Board", "kit/panel_dark", {780, 900})).At(0, -20);
+    panel.Add<GrowInWithFade>(levelUp.Get<CanvasGroup>());
     Celebration::Halo(panel, "Light", 760).At(0, 60);
     panel.Title("LevelUp").Find("Ribbon").Size({700, 136}).Find("Title").Size({540, 84});
     Kit::Picture(panel, "ArrowLeft", "result/level_up").At(-250, 230);

@@ -1,4 +1,7 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenSpace.h"
 #include "progress/model/IExpInfo.h"
 #include "progress/popup/ExpCollectUIForm.h"
 #include "progress/popup/RankListUIForm.h"
@@ -101,6 +104,35 @@ TEST_F(RoundEndPopupsTest, ExperienceFillsTheBarLevelByLevelAndAnnouncesALevelUp
         Tap<RoundOverUIForm>("Board/Continue");
         game.Advance(FadeTime);
         ASSERT_FALSE(UI().HasUIForm<ExpCollectUIForm>());
+    }
+}
+
+TEST_F(RoundEndPopupsTest, NothingUnderTheLevelUpPanelShowsThroughItsPaperWhileItComesIn) {
+    Launch();
+    OpenExp({7, 750}, {8, 0});
+    const CanvasGroup& levelUp = Part<ExpCollectUIForm>("Board/LevelUpBoard").Get<CanvasGroup>();
+    const SceneObject& panel = *Part<ExpCollectUIForm>("Board/LevelUpBoard/Board");
+    SceneObject& grade = *Part<ExpCollectUIForm>("Board/ExpEffect");
+    // How many pixels inside the panel's frame change when the grade under it goes.
+    const auto showingThrough = [&] {
+        const Picture over = game.Capture();
+        grade.SetActive(false);
+        const Picture bare = game.Capture();
+        grade.SetActive(true);
+        const float pixelsPerUnit = static_cast<float>(over.height) / Screen::Height;
+        const Rect bounds = ScreenBounds(panel);
+        const float frame = 56 * bounds.Width() / panel.Size().x;
+        const glm::ivec2 low((bounds.min + frame) * pixelsPerUnit);
+        const glm::ivec2 high((bounds.max - frame) * pixelsPerUnit);
+        int changed = 0;
+        for (int y = over.height - high.y; y < over.height - low.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) changed += over.At(x, y) != bare.At(x, y) ? 1 : 0;
+        }
+        return changed;
+    };
+    for (const float seen : {0.2F, 0.5F, 0.8F, 1.F}) {
+        ASSERT_TRUE(game.AdvanceUntil([&] { return levelUp.GetAlpha() >= seen; }));
+        EXPECT_EQ(showingThrough(), 0) << "at alpha " << levelUp.GetAlpha();
     }
 }
 
