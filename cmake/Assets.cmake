@@ -24,12 +24,24 @@ foreach(font Lato-Black.ttf Mplus1-ExtraBold.otf NanumSquareRoundB.ttf)
   vantor_copy_asset(${font_${font}} fonts/${font})
 endforeach()
 
+# Bakes the pages into blocks with the engine's own mipmaps and encoder, and checks the pictures that promise to cover.
+# It is built optimised and without sanitizers in every build, so that baking stays quick.
+add_executable(bake-pages ${PROJECT_SOURCE_DIR}/tools/bake_pages.cpp
+  ${PROJECT_SOURCE_DIR}/src/engine/render/BlockFile.cpp ${PROJECT_SOURCE_DIR}/src/engine/render/Blocks.cpp
+  ${PROJECT_SOURCE_DIR}/src/engine/render/Mipmaps.cpp ${PROJECT_SOURCE_DIR}/src/engine/render/PngReader.cpp)
+target_include_directories(bake-pages PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(bake-pages SYSTEM PRIVATE ${BakeLibraries_INCLUDE_DIRS})
+target_link_libraries(bake-pages PRIVATE fmt::fmt glm::glm nlohmann_json::nlohmann_json Threads::Threads
+  ${BakeLibraries_LINK_LIBRARIES})
+target_compile_options(bake-pages PRIVATE -O2 -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${asset_sources}/art/* ${PROJECT_SOURCE_DIR}/tools/*.py)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 add_custom_command(OUTPUT ${VANTOR_BAKED_ASSETS}/art/atlas.json
   COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake_art.py ${asset_sources}/art ${VANTOR_BAKED_ASSETS}/art
+  COMMAND bake-pages ${VANTOR_BAKED_ASSETS}/art
   COMMAND ${CMAKE_COMMAND} -E touch ${VANTOR_BAKED_ASSETS}/art/atlas.json
-  DEPENDS ${art_sources}
+  DEPENDS ${art_sources} bake-pages
   COMMENT "Baking the art")
 list(APPEND baked_files ${VANTOR_BAKED_ASSETS}/art/atlas.json)
 

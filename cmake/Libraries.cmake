@@ -6,12 +6,15 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED
-  sdl2 SDL2_image SDL2_mixer libpng egl glesv2 freetype2 harfbuzz libunibreak fontconfig sqlite3)
+  sdl2 SDL2_image SDL2_mixer libpng zlib egl glesv2 freetype2 harfbuzz libunibreak fontconfig sqlite3)
 
 # Only the engine sees these headers. The libraries' own compile flags would clash with the precompiled header.
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE ${EngineLibraries_LINK_LIBRARIES} ${CMAKE_DL_LIBS})
 target_include_directories(engine_libraries SYSTEM INTERFACE ${EngineLibraries_INCLUDE_DIRS})
+
+# What the art's tools need of them.
+pkg_check_modules(BakeLibraries REQUIRED sdl2 libpng zlib)
 
 # What every source is built with.
 add_library(common_options INTERFACE)

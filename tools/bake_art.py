@@ -56,9 +56,15 @@ class Sprite:
     position: tuple[int, int] = (0, 0)
 
     @property
+    def margin(self):
+        """Room on each side for a copy that bleeds: a whole texel at the third mip level, so that a sample near the
+        edge of an opaque sprite reads nothing but the sprite and its copy at every mip level."""
+        return GUTTER if self.bleeds else 0
+
+    @property
     def cell(self):
         """The room that the sprite takes on a page."""
-        return tuple(-(-side // GRID) * GRID + GUTTER for side in self.pixels)
+        return tuple(-(-side // GRID) * GRID + GUTTER + 2 * self.margin for side in self.pixels)
 
     @property
     def is_sharp(self):
@@ -90,7 +96,7 @@ class Page:
         for sprite in self.sprites:
             (x, y), (width, height) = sprite.position, sprite.pixels
             # A larger copy underneath keeps an opaque sprite opaque up to its very edge.
-            for margin in (GUTTER // 2, 0) if sprite.bleeds else (0,):
+            for margin in (sprite.margin, 0) if sprite.bleeds else (0,):
                 images.append(
                     f'<image href="{sprite.cache_name}" x="{x - margin}" y="{y - margin}" '
                     f'width="{width + 2 * margin}" height="{height + 2 * margin}" preserveAspectRatio="none"/>'
@@ -200,7 +206,7 @@ def fill_page(sprites, width):
         if y + cell_height <= PAGE_LIMIT:
             skyline[column : column + span] = [y + cell_height] * span
             x = GUTTER + column * GRID
-            positions[sprite.key] = (x, y)
+            positions[sprite.key] = (x + sprite.margin, y + sprite.margin)
             right = max(right, x + cell_width)
     return positions, tuple(-(-side // GUTTER) * GUTTER for side in (right, max(skyline)))
 

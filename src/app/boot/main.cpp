@@ -15,7 +15,7 @@ namespace Main {
 namespace {
 
 int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
-    PrefetchFirstArt();
+    PrefetchFirstArt(size);
     Window window({.title = "Vantor", .size = size});
     const AudioDevice audio;
     Runtime runtime(

@@ -160,6 +160,15 @@ bool HasExtension(std::string_view wanted) {
     return false;
 }
 
+/// GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, in the layout of `Blocks`.
+constexpr unsigned Dxt5Format = 0x83F3;
+
+std::vector<BlockFormat> DriverBlockFormats() {
+    std::vector<BlockFormat> formats;
+    if (HasExtension("GL_EXT_texture_compression_s3tc")) formats.push_back({EBlockKind::Dxt5, Dxt5Format});
+    return formats;
+}
+
 }  // namespace
 
 void Picture::SavePng(const std::filesystem::path& file) const {
@@ -186,7 +195,7 @@ ERasteriser CurrentRasteriser() {
 Renderer::Renderer(ERasteriser rasteriser, EKeptFrame kept)
     : software(rasteriser == ERasteriser::Software),
       kept(kept),
-      textures(!software, HasExtension("GL_EXT_texture_compression_s3tc")),
+      textures(!software, DriverBlockFormats()),
       imageProgram(BuildProgram(1, false)),
       generalProgram(BuildProgram(TexturesPerBatch(), true)) {
     glGenVertexArrays(1, &vertexArray);

@@ -49,6 +49,8 @@ public:
     /// See `TextureCache`.
     void Prefetch(const Texture& texture) const { textures.Prefetch(texture); }
     void SetPixelsPerUnit(float pixels) { textures.SetPixelsPerUnit(pixels); }
+    /// See `TextureCache::OfferBlocks`.
+    void OfferBlocks(std::vector<BlockFormat> formats) { textures.OfferBlocks(std::move(formats)); }
     const TextureCache& Textures() const { return textures; }
     /// Draws a logical screen of size `screen`, letterboxed, on the bound surface.
     void Render(const DrawList& list, Vec2 screen, glm::ivec2 surface);

@@ -6,14 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/render/Blocks.h"
-#include "engine/render/PngReader.h"
 
 namespace Engine {
 namespace {
@@ -23,25 +21,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// Pictures are decoded, and may be freed, on other threads.
 std::atomic<std::uint64_t> changes = 0;
 
-/// Smaller mipmaps would mix a sprite with its neighbours in the atlas.
-constexpr int SmallestMipmap = 3;
-
-/// For a picture that does not run out of pixels first.
-int SmallestMipmapOf(int width, int height) {
-    const auto shorterSide = static_cast<unsigned>(std::max(std::min(width, height), 1));
-    return std::min(SmallestMipmap, static_cast<int>(std::bit_width(shorterSide)) - 1);
-}
-
 int BytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Rgba ? 4 : 1;
-}
-
-/// Premultiplies RGBA pixels by their alpha, in place.
-void Premultiply(std::uint8_t* pixels, int width, int height, int pitch) {
-    // SDL premultiplies ARGB8888 only, but cares for nothing except that alpha is the top byte, as in RGBA32.
-    static_assert(std::endian::native == std::endian::little);
-    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, pixels, pitch, SDL_PIXELFORMAT_ARGB8888, pixels,
-                         pitch);
 }
 
 /// Null when `source` is not a picture.
@@ -56,122 +37,66 @@ Surface LoadPremultiplied(SDL_RWops* source) {
     return surface;
 }
 
-/// Mipmaps made from the rows of the full size as they come. Each that is kept is kept whole as pixels, or packed a row
-/// of blocks at a time; of the others, no more is held than a row that waits for the next to be halved with it.
-class MipmapRows {
-public:
-    MipmapRows(glm::ivec2 size, int smallestMipmap, int firstMipmap, bool compressed) : compressed(compressed) {
-        for (int level = 0; level <= smallestMipmap; ++level) {
-            Level& mipmap = levels.emplace_back();
-            mipmap.size = size / (1 << level);
-            const std::size_t rowBytes = RowBytes(mipmap);
-            if (level >= firstMipmap) {
-                if (compressed) mipmap.band.resize(rowBytes * Blocks::Side);
-                mipmap.kept = std::make_shared_for_overwrite<std::uint8_t[]>(compressed ? Blocks::BytesOf(mipmap.size)
-                                                                                        : rowBytes * mipmap.size.y);
-            }
-            if (level < smallestMipmap) {
-                mipmap.waiting.resize(rowBytes);
-                mipmap.halved.resize(static_cast<std::size_t>(mipmap.size.x / 2) * Channels);
-            }
-        }
-    }
-
-    /// The next row of the full size, premultiplied.
-    void Add(const std::uint8_t* row) { Add(0, row); }
-
-    std::vector<Mipmap> Finish() {
-        std::vector<Mipmap> kept;
-        for (Level& mipmap : levels) {
-            if (!mipmap.kept) continue;
-            if (mipmap.bandRows > 0) Squeeze(mipmap);
-            kept.push_back({mipmap.size, std::move(mipmap.kept)});
-        }
-        return kept;
-    }
-
-private:
-    static constexpr int Channels = 4;
-
-    struct Level {
-        glm::ivec2 size{};
-        std::shared_ptr<std::uint8_t[]> kept;
-        int rows = 0;
-        /// The rows still to be packed into blocks.
-        std::vector<std::uint8_t> band;
-        int bandRows = 0;
-        std::vector<std::uint8_t> waiting;
-        bool isWaiting = false;
-        std::vector<std::uint8_t> halved;
-    };
-
-    static std::size_t RowBytes(const Level& mipmap) { return static_cast<std::size_t>(mipmap.size.x) * Channels; }
-
-    void Add(std::size_t level, const std::uint8_t* row) {
-        Level& mipmap = levels[level];
-        const std::size_t rowBytes = RowBytes(mipmap);
-        if (mipmap.kept && compressed) {
-            std::memcpy(&mipmap.band[mipmap.bandRows * rowBytes], row, rowBytes);
-            ++mipmap.bandRows;
-        } else if (mipmap.kept) {
-            std::memcpy(&mipmap.kept[mipmap.rows * rowBytes], row, rowBytes);
-        }
-        if (++mipmap.rows % Blocks::Side == 0 && mipmap.bandRows > 0) Squeeze(mipmap);
-        if (level + 1 == levels.size()) return;
-        // Each pixel of the next is the mean of four: a last odd row or column is left out.
-        if (!std::exchange(mipmap.isWaiting, !mipmap.isWaiting)) {
-            std::memcpy(mipmap.waiting.data(), row, rowBytes);
-            return;
-        }
-        const std::uint8_t* above = mipmap.waiting.data();
-        for (std::size_t byte = 0; byte < mipmap.halved.size(); ++byte) {
-            const std::size_t in = byte / Channels * 2 * Channels + byte % Channels;
-            mipmap.halved[byte] =
-                static_cast<std::uint8_t>((above[in] + above[in + Channels] + row[in] + row[in + Channels] + 2) / 4);
-        }
-        Add(level + 1, mipmap.halved.data());
-    }
-
-    static void Squeeze(Level& mipmap) {
-        const int top = mipmap.rows - mipmap.bandRows;
-        Blocks::CompressRow(mipmap.size.x, mipmap.bandRows, mipmap.band.data(),
-                            mipmap.kept.get() + top / Blocks::Side * Blocks::BytesOf({mipmap.size.x, 1}));
-        mipmap.bandRows = 0;
-    }
-
-    bool compressed;
-    std::vector<Level> levels;
-};
-
-std::vector<Mipmap> DecodeFile(const std::filesystem::path& file, int width, int height, int smallestMipmap,
-                               int firstMipmap, bool compressed) {
-    MipmapRows mipmaps({width, height}, smallestMipmap, firstMipmap, compressed);
-    const auto checkSize = [&](glm::ivec2 size) {
-        if (size != glm::ivec2(width, height)) {
-            throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), width, height));
-        }
-    };
+std::vector<Mipmap> DecodePixels(const std::filesystem::path& file, glm::ivec2 size, int smallestMipmap,
+                                 int firstMipmap) {
     // A PNG file is read a row at a time, so that only what is kept of it is ever whole.
-    if (PngReader reader(file); reader.ReadsRows()) {
-        checkSize(reader.Size());
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 4);
-        for (int y = 0; y < height; ++y) {
-            reader.ReadRow(row.data());
-            Premultiply(row.data(), width, 1, width * 4);
-            mipmaps.Add(row.data());
-        }
-        return mipmaps.Finish();
-    }
+    if (auto mipmaps = MipmapsOfPng(file, size, smallestMipmap, firstMipmap)) return *std::move(mipmaps);
     const Surface surface = LoadPremultiplied(SDL_RWFromFile(file.c_str(), "rb"));
     if (!surface) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
     }
-    checkSize({surface->w, surface->h});
-    for (int y = 0; y < height; ++y) {
+    if (glm::ivec2(surface->w, surface->h) != size) {
+        throw std::runtime_error(fmt::format("The picture {} is not {}x{}", file.string(), size.x, size.y));
+    }
+    MipmapRows mipmaps(size, smallestMipmap, firstMipmap);
+    for (int y = 0; y < size.y; ++y) {
         mipmaps.Add(static_cast<const std::uint8_t*>(surface->pixels) +
                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
     }
     return mipmaps.Finish();
+}
+
+/// The mipmaps in the page's block file, or none when its blocks are of another kind than `wanted`. Throws, naming the
+/// file, when it cannot be read or was baked from another picture than one of `size`.
+std::optional<FileMipmaps> ReadBlocks(const std::filesystem::path& file, glm::ivec2 size, int smallestMipmap,
+                                      int firstMipmap, BlockKinds wanted) {
+    BlockFileReader reader(file);
+    const BlockFileHeader& header = reader.Header();
+    if (!wanted.Has(header.kind)) return std::nullopt;
+    if (header.size != size || header.mipmaps != smallestMipmap + 1) {
+        throw std::runtime_error(fmt::format("The blocks in {} are {}x{} in {} mipmaps, not {}x{} in {}", file.string(),
+                                             header.size.x, header.size.y, header.mipmaps, size.x, size.y,
+                                             smallestMipmap + 1));
+    }
+    FileMipmaps read{.blocks = header.kind};
+    reader.Seek(firstMipmap);
+    for (int level = firstMipmap; level <= smallestMipmap; ++level) {
+        const glm::ivec2 mipmap = reader.SizeOf(level);
+        const std::size_t rowBytes = BlockRowBytes(header.kind, mipmap.x);
+        auto blocks = std::make_shared_for_overwrite<std::uint8_t[]>(BlockBytes(header.kind, mipmap));
+        if (level > firstMipmap) reader.Seek(level);
+        for (int top = 0; top < mipmap.y; top += Blocks::Side) {
+            reader.ReadRow(blocks.get() + static_cast<std::size_t>(top / Blocks::Side) * rowBytes);
+        }
+        read.mipmaps.push_back({mipmap, std::move(blocks)});
+    }
+    return read;
+}
+
+FileMipmaps ReadFile(const std::filesystem::path& file, glm::ivec2 size, int smallestMipmap, int firstMipmap,
+                     BlockKinds blocks) {
+    FileMipmaps read;
+    if (!blocks.IsEmpty()) {
+        try {
+            if (auto inBlocks = ReadBlocks(BlockFileOf(file), size, smallestMipmap, firstMipmap, blocks)) {
+                return *std::move(inBlocks);
+            }
+        } catch (const std::exception& error) {
+            read.fault = error.what();
+        }
+    }
+    read.mipmaps = DecodePixels(file, size, smallestMipmap, firstMipmap);
+    return read;
 }
 
 }  // namespace
@@ -180,14 +105,14 @@ Texture::Texture(int width, int height, Format format)
     : width(width),
       height(height),
       format(format),
-      smallestMipmap(format == Format::Rgba ? SmallestMipmapOf(width, height) : 0),
+      smallestMipmap(format == Format::Rgba ? SmallestMipmapOf({width, height}) : 0),
       pixels(static_cast<std::size_t>(width) * height * BytesPerPixel(format)) {}
 
 Texture::Texture(int width, int height, std::filesystem::path file, bool mipmapped, float texelsPerUnit)
     : width(width),
       height(height),
       format(Format::Rgba),
-      smallestMipmap(mipmapped ? SmallestMipmapOf(width, height) : 0),
+      smallestMipmap(mipmapped ? SmallestMipmapOf({width, height}) : 0),
       texelsPerUnit(texelsPerUnit),
       file(std::move(file)) {}
 
@@ -248,12 +173,12 @@ int Texture::LargestMipmapNeeded(float pixelsPerUnit) const {
     return std::clamp(halvings, 0, smallestMipmap);
 }
 
-void Texture::Prefetch(int firstMipmap, bool compressed) const {
+void Texture::Prefetch(int firstMipmap, BlockKinds blocks) const {
     if (!file.empty() && !decoding.valid()) {
         decodedFrom = firstMipmap;
-        decodedCompressed = compressed;
-        decoding =
-            std::async(std::launch::async, DecodeFile, file, width, height, smallestMipmap, firstMipmap, compressed);
+        decodedBlocks = blocks;
+        decoding = std::async(std::launch::async, ReadFile, file, glm::ivec2(width, height), smallestMipmap,
+                              firstMipmap, blocks);
     }
 }
 
@@ -261,15 +186,15 @@ bool Texture::IsDecoded() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<Mipmap> Texture::TakeFilePixels(int firstMipmap, bool compressed) const {
-    if (!decoding.valid() || decodedFrom > firstMipmap || decodedCompressed != compressed) {
-        // Decoded for another window; the error, if any, comes again.
+FileMipmaps Texture::TakeFileMipmaps(int firstMipmap, BlockKinds blocks) const {
+    if (!decoding.valid() || decodedFrom > firstMipmap || decodedBlocks != blocks) {
+        // Read for another window; the error, if any, comes again.
         if (decoding.valid()) decoding.get();
-        return DecodeFile(file, width, height, smallestMipmap, firstMipmap, compressed);
+        return ReadFile(file, {width, height}, smallestMipmap, firstMipmap, blocks);
     }
-    auto mipmaps = decoding.get();
-    mipmaps.erase(mipmaps.begin(), mipmaps.begin() + (firstMipmap - decodedFrom));
-    return mipmaps;
+    auto read = decoding.get();
+    read.mipmaps.erase(read.mipmaps.begin(), read.mipmaps.begin() + (firstMipmap - decodedFrom));
+    return read;
 }
 
 }  // namespace Engine

@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/ClearedAllocator.h"
 #include "engine/core/Math.h"
+#include "engine/render/BlockFile.h"
+#include "engine/render/Mipmaps.h"
 
 namespace Engine {
 
@@ -20,10 +24,13 @@ struct PixelRect {
     int height = 0;
 };
 
-/// The premultiplied RGBA pixels of a picture at one of its sizes, or the blocks that `Blocks::Compress` made of them.
-struct Mipmap {
-    glm::ivec2 size{};
-    std::shared_ptr<const std::uint8_t[]> pixels;
+/// What is read of a texture's file for its copy: mipmaps of pixels, or of blocks where the page was baked in a kind
+/// that the copy may take.
+struct FileMipmaps {
+    std::optional<EBlockKind> blocks;
+    std::vector<Mipmap> mipmaps;
+    /// Why the blocks were not read, where they were wanted and could not be: the pixels are read instead.
+    std::string fault;
 };
 
 /// A picture to draw from. It needs no graphics context: the renderer uploads it when it is first drawn.
@@ -67,9 +74,10 @@ public:
     /// The first mipmap that still has a texel for each pixel where a unit of the screen covers `pixelsPerUnit`
     /// pixels: the larger ones would never be seen. 0 for a texture that has no file.
     int LargestMipmapNeeded(float pixelsPerUnit) const;
-    /// Starts decoding the file on another thread, so that the first draw need not wait for it. The mipmaps larger
-    /// than `firstMipmap` are not kept, and the others are kept `compressed` when asked.
-    void Prefetch(int firstMipmap = 0, bool compressed = false) const;
+    /// Starts reading the file on another thread, so that the first draw need not wait for it. The mipmaps larger
+    /// than `firstMipmap` are not kept. The others are read from the page's block file where it is in one of `blocks`,
+    /// and else decoded from the picture.
+    void Prefetch(int firstMipmap = 0, BlockKinds blocks = {}) const;
     /// Whether that has finished, and the pixels wait to be drawn.
     bool IsDecoded() const;
     /// Has the renderer free its copy, and make another if the texture is drawn again.
@@ -78,9 +86,9 @@ public:
 private:
     friend class TextureCache;
 
-    /// Hands over the file's pixels from `firstMipmap` on, and keeps no copy. Throws, naming the file, when it cannot
-    /// be decoded.
-    std::vector<Mipmap> TakeFilePixels(int firstMipmap, bool compressed) const;
+    /// Hands over the file's mipmaps from `firstMipmap` on, as `Prefetch` reads them, and keeps no copy. Throws, naming
+    /// the file, when it cannot be decoded.
+    FileMipmaps TakeFileMipmaps(int firstMipmap, BlockKinds blocks) const;
 
     int width;
     int height;
@@ -90,10 +98,10 @@ private:
     float texelsPerUnit = 0;
     std::vector<std::uint8_t, ClearedAllocator<std::uint8_t>> pixels;
     std::filesystem::path file;
-    mutable std::future<std::vector<Mipmap>> decoding;
-    /// The first mipmap that `decoding` keeps, and whether it compresses them.
+    mutable std::future<FileMipmaps> decoding;
+    /// The first mipmap that `decoding` keeps, and the kinds of blocks that it may read.
     mutable int decodedFrom = 0;
-    mutable bool decodedCompressed = false;
+    mutable BlockKinds decodedBlocks;
     /// The rows written since the last upload.
     mutable int dirtyTop = 0;
     mutable int dirtyBottom = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
@@ -18,9 +19,6 @@ bool IsRgba(const Texture& texture) {
     return texture.PixelFormat() == Texture::Format::Rgba;
 }
 
-/// GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, in the layout of `Blocks`.
-constexpr GLenum BlockFormat = 0x83F3;
-
 /// The art is drawn for one pixel to a unit of the screen: a window of that size sees every detail.
 constexpr float FullSize = 1;
 
@@ -33,10 +31,16 @@ void CopyRows(int level, bool rgba, int width, const std::uint8_t* pixels, int t
 }
 
 /// The same for a picture in blocks. `top` is on a row of blocks, and so is `bottom` unless it is the last row.
-void CopyBlockRows(int level, int width, const std::uint8_t* blocks, int top, int bottom) {
+void CopyBlockRows(int level, GLenum format, int width, const std::uint8_t* blocks, int top, int bottom) {
     const std::size_t skipped = Blocks::BytesOf({width, top});
-    glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, bottom - top, BlockFormat,
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, bottom - top, format,
                               static_cast<GLsizei>(Blocks::BytesOf({width, bottom - top})), blocks + skipped);
+}
+
+/// Forgets the errors of earlier calls, so that the next check sees those of the calls after it.
+void ForgetErrors() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::Bind(int unit, const Texture& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    UploadMissing(Open(texture), std::numeric_limits<int>::max());
+    Fill(Open(texture), texture, std::numeric_limits<int>::max());
     if (texture.dirtyTop != texture.dirtyBottom) UploadRows(texture, texture.dirtyTop, texture.dirtyBottom);
 }
 
@@ -59,26 +63,23 @@ void TextureCache::Sweep() {
         if (gone) {
             glDeleteTextures(1, &entry.second.name);
             Count(-entry.second.bytes);
-            std::erase(remakes, entry.first);
         }
         return gone;
     });
 }
 
 void TextureCache::Prefetch(const Texture& texture) const {
-    const int firstMipmap = texture.LargestMipmapNeeded(pixelsPerUnit);
-    texture.Prefetch(firstMipmap, Compresses(texture));
+    texture.Prefetch(texture.LargestMipmapNeeded(pixelsPerUnit), BlocksFor(texture));
 }
 
 void TextureCache::ContinuePreloading() {
-    FinishRemakes();
     if (preloads.empty()) return;
     const Texture& texture = *preloads.front();
     if (!copies.contains(&texture) && !texture.IsDecoded()) return Prefetch(texture);
     if (preloads.size() > 1 && !copies.contains(preloads[1])) Prefetch(*preloads[1]);
 
     Copy& copy = Open(texture);
-    UploadMissing(copy, PreloadedPixelsPerFrame);
+    Fill(copy, texture, PreloadedPixelsPerFrame);
     if (copy.missing.empty()) preloads.pop_front();
 }
 
@@ -87,64 +88,77 @@ TextureCache::Copy& TextureCache::Open(const Texture& texture) {
     Copy& copy = entry->second;
     if (isNew) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (!isNew) return copy;
+    if (isNew) {
+        copy.original = texture.lifetime;
+        Make(copy, texture, BlocksFor(texture));
+    }
+    return copy;
+}
 
-    copy.original = texture.lifetime;
+void TextureCache::Make(Copy& copy, const Texture& texture, BlockKinds blocks) {
     const int firstMipmap = texture.LargestMipmapNeeded(pixelsPerUnit);
     SetSampling(texture, texture.smallestMipmap - firstMipmap);
-    // A file that was decoded before the window's size was known is drawn in the form that it was decoded in, until
-    // it has been decoded again in the form that this window keeps.
-    const bool compresses = Compresses(texture);
-    const bool decodedAhead = texture.decoding.valid() && texture.decodedFrom <= firstMipmap;
-    copy.compressed = decodedAhead ? texture.decodedCompressed : compresses;
-    try {
-        if (!texture.file.empty()) copy.missing = texture.TakeFilePixels(firstMipmap, copy.compressed);
-    } catch (const std::exception& error) {
-        Debug::LogError(error.what());
-        constexpr std::uint32_t Transparent = 0;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &Transparent);
-        return copy;
+    if (!texture.file.empty()) {
+        try {
+            FileMipmaps read = texture.TakeFileMipmaps(firstMipmap, blocks);
+            if (!read.fault.empty()) Debug::LogError(fmt::format("{}: it is drawn from its picture", read.fault));
+            const auto format = std::ranges::find(blockFormats, read.blocks, &BlockFormat::kind);
+            copy.blockFormat = read.blocks && format != blockFormats.end() ? format->name : 0;
+            copy.missing = std::move(read.mipmaps);
+        } catch (const std::exception& error) {
+            Debug::LogError(error.what());
+            constexpr std::uint32_t Transparent = 0;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &Transparent);
+            return;
+        }
     }
-    if (copy.compressed != compresses) remakes.push_back(&texture);
     // Texture coordinates run over the whole picture at every size, so a copy that starts from a smaller mipmap is
     // drawn just as the whole one would be.
     const int levels = texture.smallestMipmap - firstMipmap + 1;
     const glm::ivec2 size = glm::ivec2(texture.width, texture.height) / (1 << firstMipmap);
-    const GLenum format = copy.compressed ? BlockFormat : IsRgba(texture) ? GL_RGBA8 : GL_R8;
-    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+    if (copy.blockFormat) ForgetErrors();
+    glTexStorage2D(GL_TEXTURE_2D, levels,
+                   copy.blockFormat  ? copy.blockFormat
+                   : IsRgba(texture) ? GL_RGBA8
+                                     : GL_R8,
+                   size.x, size.y);
+    if (copy.blockFormat) {
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR) return MakeFromPixels(copy, texture, error);
+    }
     for (int level = 0; level < levels; ++level) {
         const glm::ivec2 mipmap = size / (1 << level);
-        copy.bytes += copy.compressed ? static_cast<std::int64_t>(Blocks::BytesOf(mipmap))
-                                      : std::int64_t{mipmap.x} * mipmap.y * (IsRgba(texture) ? 4 : 1);
+        copy.bytes += copy.blockFormat ? static_cast<std::int64_t>(Blocks::BytesOf(mipmap))
+                                       : std::int64_t{mipmap.x} * mipmap.y * (IsRgba(texture) ? 4 : 1);
     }
     Count(copy.bytes);
     if (texture.file.empty()) UploadRows(texture, 0, texture.height);
-    return copy;
 }
 
-void TextureCache::FinishRemakes() {
-    // Opening a copy may queue another remake, if the window has changed its size since.
-    for (std::size_t i = 0; i < remakes.size();) {
-        const Texture& texture = *remakes[i];
-        // Decoding starts only after the first frame, which it would hold up.
-        if (!texture.decoding.valid()) Prefetch(texture);
-        if (!texture.IsDecoded()) {
-            ++i;
-            continue;
-        }
-        remakes.erase(remakes.begin() + static_cast<std::ptrdiff_t>(i));
-        const auto old = copies.find(&texture);
-        glDeleteTextures(1, &old->second.name);
-        Count(-old->second.bytes);
-        copies.erase(old);
-        UploadMissing(Open(texture), std::numeric_limits<int>::max());
+void TextureCache::MakeFromPixels(Copy& copy, const Texture& texture, unsigned error) {
+    Debug::LogError(fmt::format("The driver refused the blocks of {} (error {:#x}): it is drawn from its picture",
+                                texture.file.string(), error));
+    glDeleteTextures(1, &copy.name);
+    glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    Count(-copy.bytes);
+    copy = {.name = copy.name, .original = copy.original};
+    Make(copy, texture, {});
+}
+
+void TextureCache::Fill(Copy& copy, const Texture& texture, int mostPixels) {
+    if (const unsigned error = UploadMissing(copy, mostPixels)) {
+        MakeFromPixels(copy, texture, error);
+        UploadMissing(copy, mostPixels);
     }
 }
 
 /// A window smaller than the full size draws nothing larger than the art was made to be seen, and what the blocks lose
 /// is too small to see there. A window of the full size keeps every detail.
-bool TextureCache::Compresses(const Texture& texture) const {
-    return compress && !texture.file.empty() && pixelsPerUnit > 0 && pixelsPerUnit < FullSize;
+BlockKinds TextureCache::BlocksFor(const Texture& texture) const {
+    BlockKinds kinds;
+    if (texture.file.empty() || pixelsPerUnit <= 0 || pixelsPerUnit >= FullSize) return kinds;
+    for (const auto& format : blockFormats) kinds.Add(format.kind);
+    return kinds;
 }
 
 void TextureCache::SetSampling(const Texture& texture, int smallestMipmap) const {
@@ -164,24 +178,28 @@ void TextureCache::UploadRows(const Texture& texture, int top, int bottom) {
     texture.dirtyTop = texture.dirtyBottom = 0;
 }
 
-void TextureCache::UploadMissing(Copy& copy, int mostPixels) {
+unsigned TextureCache::UploadMissing(Copy& copy, int mostPixels) {
+    if (copy.missing.empty()) return GL_NO_ERROR;
+    const bool inBlocks = copy.blockFormat != 0;
+    if (inBlocks) ForgetErrors();
     while (!copy.missing.empty() && mostPixels > 0) {
         const auto& [size, pixels] = copy.missing.back();
         const int rowsLeft = size.y - copy.rowsCopied;
         int rows = std::min(rowsLeft, mostPixels / size.x);
         const int level = static_cast<int>(copy.missing.size()) - 1;
-        if (copy.compressed) {
+        if (inBlocks) {
             if (rows < rowsLeft) rows = std::min(std::max(rows / Blocks::Side, 1) * Blocks::Side, rowsLeft);
-            CopyBlockRows(level, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
+            CopyBlockRows(level, copy.blockFormat, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
         } else {
             CopyRows(level, true, size.x, pixels.get(), copy.rowsCopied, copy.rowsCopied + rows);
         }
         copy.rowsCopied += rows;
         mostPixels -= rows * size.x;
-        if (copy.rowsCopied < size.y) return;
+        if (copy.rowsCopied < size.y) break;
         copy.missing.pop_back();
         copy.rowsCopied = 0;
     }
+    return inBlocks ? glGetError() : GL_NO_ERROR;
 }
 
 void TextureCache::Count(std::int64_t change) {

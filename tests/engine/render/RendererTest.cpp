@@ -1,4 +1,6 @@
 #include <chrono>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/render/BlockFile.h"
 #include "engine/render/Blocks.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +35,12 @@ Quad Box(float left, float bottom, float right, float top) {
 
 MATCHER_P3(IsColour, r, g, b, "") {
     return std::abs(arg[0] - r) <= 2 && std::abs(arg[1] - g) <= 2 && std::abs(arg[2] - b) <= 2 && arg[3] == 255;
+}
+
+/// Bakes the block file of a page, as the build does.
+void BakeBlocks(const std::filesystem::path& picture, glm::ivec2 size, bool mipmapped = true) {
+    const auto mipmaps = MipmapsOfPng(picture, size, mipmapped ? SmallestMipmapOf(size) : 0, 0);
+    WriteBlockFile(BlockFileOf(picture), EBlockKind::Dxt5, 0, *mipmaps);
 }
 
 TEST(DrawListTest, InterleavedTexturesShareABatchAndInvisibleShapesAreDropped) {
@@ -492,6 +501,7 @@ TEST_P(RendererTest, APreloadedFileIsWholeAtEveryMipmapWheneverItIsFirstDrawn) {
                                                      : std::array<std::uint8_t, 4>{0, 0, shade, 255});
     }
     stripes.SavePng(folder.path / "stripes.png");
+    BakeBlocks(folder.path / "stripes.png", {Side, Side});
     const Texture texture(Side, Side, folder.path / "stripes.png");
 
     for (const bool inBlocks : {false, true}) {
@@ -525,15 +535,16 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
                                                     : std::array<std::uint8_t, 4>{0, 0, 255, 255});
     }
     halves.SavePng(folder.path / "halves.png");
+    BakeBlocks(folder.path / "halves.png", {Side, Side});
 
     struct Case {
         float texelsPerUnit;
         float pixelsPerUnit;
         int firstMipmap;
-        bool inBlocksIfTheCacheDecodesIt;
+        bool inBlocks;
     };
     bool decodedWhole = false;
-    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap, inBlocksIfTheCacheDecodesIt] :
+    for (const auto [texelsPerUnit, pixelsPerUnit, firstMipmap, inBlocks] :
          {Case{4, 1, 2, false}, Case{4, 4, 0, false}, Case{4, 2.1F, 0, false}, Case{4, 0.25F, 3, true},
           Case{0.84F, 0.5F, 0, true}, Case{0.84F, 0.5F, 0, true}, Case{2, 1, 1, false}, Case{0, 1, 0, false},
           Case{4, 1, 2, false}}) {
@@ -541,48 +552,32 @@ TEST_P(RendererTest, AFileKeepsOnlyTheMipmapsThatTheScreenNeeds) {
         Renderer scaled(GetParam());
         scaled.SetPixelsPerUnit(pixelsPerUnit);
         const Texture texture(Side, Side, folder.path / "halves.png", true, texelsPerUnit);
-        const auto bytesIn = [firstMipmap](bool blocks) {
-            std::int64_t bytes = 0;
-            for (int level = firstMipmap; level <= 3; ++level) {
-                const int side = Side >> level;
-                bytes += blocks ? static_cast<std::int64_t>(Blocks::BytesOf({side, side})) : 4 * side * side;
-            }
-            return bytes;
-        };
-        // Decoded for any screen, and then drawn as it was decoded until it has been decoded again for this one.
-        const bool decodedAhead = std::exchange(decodedWhole, !decodedWhole);
-        if (decodedAhead) {
+        std::int64_t bytes = 0;
+        for (int level = firstMipmap; level <= 3; ++level) {
+            const int side = Side >> level;
+            bytes += inBlocks ? static_cast<std::int64_t>(Blocks::BytesOf({side, side})) : 4 * side * side;
+        }
+        // Read for any screen, or for this one: either way it is drawn in the form that this one keeps.
+        if (std::exchange(decodedWhole, !decodedWhole)) {
             texture.Prefetch();
         } else {
             scaled.Prefetch(texture);
         }
         list.Clear();
         list.AddQuad(&texture, Box(0, 0, 100, 100), WholeTexture, Color::White);
-        const auto draw = [&] {
-            const auto picture = scaled.Capture(list, {100, 100}, {100, 100});
-            EXPECT_THAT(picture.At(10, 50), IsColour(255, 0, 0));
-            EXPECT_THAT(picture.At(90, 50), IsColour(0, 0, 255));
-        };
-
-        draw();
-        EXPECT_EQ(scaled.Textures().Bytes(), bytesIn(inBlocksIfTheCacheDecodesIt && !decodedAhead));
-        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (scaled.Textures().Bytes() != bytesIn(inBlocksIfTheCacheDecodesIt) &&
-               std::chrono::steady_clock::now() < patience) {
-            draw();
-        }
-        EXPECT_EQ(scaled.Textures().Bytes(), bytesIn(inBlocksIfTheCacheDecodesIt));
-        draw();
+        const auto picture = scaled.Capture(list, {100, 100}, {100, 100});
+        EXPECT_THAT(picture.At(10, 50), IsColour(255, 0, 0));
+        EXPECT_THAT(picture.At(90, 50), IsColour(0, 0, 255));
+        EXPECT_EQ(scaled.Textures().Bytes(), bytes);
     }
 }
 
-TEST_P(RendererTest, AFileInBlocksLooksAsItDidAtEveryMipmapAndStaysClearWhereItWasClear) {
-    // Sides that no mipmap divides into whole blocks, and that some halve to an odd number.
-    constexpr glm::ivec2 Size{150, 118};
-    const TemporaryFolder folder;
-    Picture art{Size.x, Size.y};
-    for (int y = 0; y < Size.y; ++y) {
-        for (int x = 0; x < Size.x; ++x) {
+/// A picture whose sides no mipmap divides into whole blocks, and some halve to an odd number, with lines and stripes
+/// that show a row, a column or a mipmap made from the wrong pixels, and a clear corner beside a soft rim.
+Picture Art(glm::ivec2 size) {
+    Picture art{size.x, size.y};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
             const bool clear = x >= 100 && y >= 40;
             const bool rim = x >= 94 && x < 100;
             // Lines that show a row or a column out of place, one texel wide in the smallest mipmap, and stripes
@@ -601,7 +596,46 @@ TEST_P(RendererTest, AFileInBlocksLooksAsItDidAtEveryMipmapAndStaysClearWhereItW
                                              static_cast<std::uint8_t>(clear ? 255 : 90), alpha});
         }
     }
+    return art;
+}
+
+TEST(BlockFileTest, ReadBackGivesTheBlocksOfEveryMipmapARowAtATimeFromAnyMipmapOn) {
+    constexpr glm::ivec2 Size{150, 118};
+    const TemporaryFolder folder;
+    Art(Size).SavePng(folder.path / "art.png");
+    const auto mipmaps = *MipmapsOfPng(folder.path / "art.png", Size, 3, 0);
+    ASSERT_EQ(mipmaps.size(), 4);
+    WriteBlockFile(folder.path / "art.blocks", EBlockKind::Dxt5, 42, mipmaps);
+
+    for (const int firstMipmap : {0, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "from mipmap " << firstMipmap);
+        BlockFileReader reader(folder.path / "art.blocks");
+        EXPECT_EQ(reader.Header().size, Size);
+        EXPECT_EQ(reader.Header().mipmaps, 4);
+        EXPECT_EQ(reader.Header().fingerprint, 42);
+        for (int level = firstMipmap; level < 4; ++level) {
+            reader.Seek(level);
+            const auto& [size, pixels] = mipmaps[level];
+            ASSERT_EQ(reader.SizeOf(level), size);
+            const auto wanted = Blocks::Compress(size, pixels.get());
+            const std::size_t rowBytes = Blocks::BytesOf({size.x, 1});
+            std::vector<std::uint8_t> row(rowBytes);
+            for (int top = 0; top < size.y; top += Blocks::Side) {
+                reader.ReadRow(row.data());
+                ASSERT_TRUE(std::equal(row.begin(), row.end(), &wanted[top / Blocks::Side * rowBytes]))
+                    << "mipmap " << level << ", row of blocks " << top / Blocks::Side;
+            }
+            EXPECT_THAT([&] { reader.ReadRow(row.data()); }, testing::Throws<std::exception>()) << "past the last row";
+        }
+    }
+}
+
+TEST_P(RendererTest, APageDrawnFromItsBlocksLooksAsItsPixelsDidAtEveryMipmapAndStaysClearWhereItWasClear) {
+    constexpr glm::ivec2 Size{150, 118};
+    const TemporaryFolder folder;
+    const Picture art = Art(Size);
     art.SavePng(folder.path / "art.png");
+    BakeBlocks(folder.path / "art.png", Size);
     // What each mipmap should hold: the pixels premultiplied, then halved.
     std::vector<std::vector<glm::vec4>> levels(1);
     for (const auto& pixel : art.pixels) {
@@ -660,24 +694,80 @@ TEST_P(RendererTest, DrawsAFileUprightAndReportsABrokenOneOnce) {
     const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
     std::ofstream(folder.path / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
 
-    for (const bool inBlocks : {false, true}) {
-        SCOPED_TRACE(inBlocks ? "in blocks" : "as pixels");
-        renderer.SetPixelsPerUnit(inBlocks ? 0.5F : 0);
-        const Texture good(1, 2, folder.path / "good.png");
-        const Texture missing(1, 2, folder.path / "missing.png");
-        const Texture cut(64, 64, folder.path / "cut.png");
-        renderer.Prefetch(good);
-        list.Clear();
-        list.AddQuad(&good, Box(0, 0, 100, 100), WholeTexture, Color::White);
-        list.AddQuad(&missing, Box(0, 0, 100, 100), WholeTexture, Color::White);
-        list.AddQuad(&cut, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    const Texture good(1, 2, folder.path / "good.png");
+    const Texture missing(1, 2, folder.path / "missing.png");
+    const Texture cut(64, 64, folder.path / "cut.png");
+    renderer.Prefetch(good);
+    list.AddQuad(&good, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    list.AddQuad(&missing, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    list.AddQuad(&cut, Box(0, 0, 100, 100), WholeTexture, Color::White);
 
-        Draw();
-        const auto picture = Draw();
-        EXPECT_THAT(picture.At(50, 5), IsColour(255, 0, 0));
-        EXPECT_THAT(picture.At(50, 95), IsColour(0, 0, 132));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png"), HasSubstr("cut.png")));
+    Draw();
+    const auto picture = Draw();
+    EXPECT_THAT(picture.At(50, 5), IsColour(255, 0, 0));
+    EXPECT_THAT(picture.At(50, 95), IsColour(0, 0, 132));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.png"), HasSubstr("cut.png")));
+}
+
+TEST_P(RendererTest, APageWhoseBlocksCannotBeReadIsReportedOnceAndDrawnFromItsPicture) {
+    constexpr glm::ivec2 Size{64, 64};
+    const TemporaryFolder folder;
+    const auto bake = [&](const std::string& name, const Picture& picture) {
+        picture.SavePng(folder.path / (name + ".png"));
+        BakeBlocks(folder.path / (name + ".png"), {picture.width, picture.height});
+    };
+    const auto blocksOf = [&](const std::string& name) {
+        std::ifstream in(folder.path / (name + ".blocks"), std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder.path / (name + ".blocks"), std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const Picture red{Size.x, Size.y, std::vector<std::array<std::uint8_t, 4>>(Size.x * Size.y, {255, 0, 0, 255})};
+    const std::vector<std::string> broken{"cut", "damaged", "header", "other", "missing"};
+    for (const auto& name : broken) bake(name, red);
+    const std::string whole = blocksOf("cut");
+    write("cut", whole.substr(0, whole.size() * 3 / 4));
+    std::string damaged = whole;
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+        damaged[i] = static_cast<char>(~damaged[i]);
+    write("damaged", damaged);
+    write("header", whole.substr(0, 10));
+    // Baked from a picture of another size.
+    bake("other", Picture{32, 32, std::vector<std::array<std::uint8_t, 4>>(32 * 32, {0, 0, 255, 255})});
+    red.SavePng(folder.path / "other.png");
+    std::filesystem::remove(folder.path / "missing.blocks");
+
+    renderer.SetPixelsPerUnit(0.5F);
+    std::deque<Texture> pages;
+    for (const auto& name : broken) {
+        const std::int64_t bytesBefore = renderer.Textures().Bytes();
+        const Texture& page = pages.emplace_back(Size.x, Size.y, folder.path / (name + ".png"));
+        list.Clear();
+        list.AddQuad(&page, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        EXPECT_THAT(Draw().At(50, 50), IsColour(255, 0, 0)) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name + ".blocks"))) << name;
+        EXPECT_EQ(renderer.Textures().Bytes() - bytesBefore, 4 * 85 * 64) << name << " is kept in pixels";
     }
+    for (const auto& page : pages) list.AddQuad(&page, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    Draw();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "reported once";
+}
+
+TEST_P(RendererTest, BlocksThatTheDriverRefusesAreReportedAndTheirPageDrawnFromItsPicture) {
+    const TemporaryFolder folder;
+    const glm::ivec2 size{64, 64};
+    Picture{size.x, size.y, std::vector<std::array<std::uint8_t, 4>>(size.x * size.y, {0, 0, 255, 255})}.SavePng(
+        folder.path / "blue.png");
+    BakeBlocks(folder.path / "blue.png", size);
+    constexpr unsigned NoFormat = 0x1234;
+    renderer.OfferBlocks({{EBlockKind::Dxt5, NoFormat}});
+    renderer.SetPixelsPerUnit(0.5F);
+    const Texture page(size.x, size.y, folder.path / "blue.png");
+    list.AddQuad(&page, Box(0, 0, 100, 100), WholeTexture, Color::White);
+    EXPECT_THAT(Draw().At(50, 50), IsColour(0, 0, 255));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("blue.png")));
+    EXPECT_EQ(renderer.Textures().Bytes(), 4 * 85 * 64);
 }
 
 }  // namespace
