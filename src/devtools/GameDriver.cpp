@@ -48,7 +48,8 @@ Ticks RecordedLead() {
 
 GameDriver::GameDriver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
     if (options.window) {
-        window = std::make_unique<Window>(WindowOptions{.title = "Vantor (developer)", .size = options.size});
+        window = std::make_unique<Window>(
+            WindowOptions{.title = "Vantor (developer)", .size = options.size, .plainPixels = options.plainPixels});
         audio = std::make_unique<AudioDevice>();
     }
     options.size = window ? window->Size() : options.size.value_or(OffscreenSize);
@@ -150,7 +151,8 @@ void GameDriver::Back() {
 
 Picture GameDriver::Capture() {
     if (!window) {
-        window = std::make_unique<Window>(WindowOptions{.size = options.size, .offscreen = true});
+        window = std::make_unique<Window>(
+            WindowOptions{.size = options.size, .offscreen = true, .plainPixels = options.plainPixels});
         PreloadTableArt(*window);
     }
     return window->Capture();

@@ -30,6 +30,8 @@ struct DriverOptions {
     bool window = false;
     /// Has the local ad host serve placeholders, whatever the settings say.
     bool placeholderAds = false;
+    /// Draws every page from its pixels, never from its blocks.
+    bool plainPixels = false;
 };
 
 class GameDriver {

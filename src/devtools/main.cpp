@@ -19,6 +19,7 @@ struct CommonOptions {
     std::string dataDir;
     bool window = false;
     bool ads = false;
+    bool plainPixels = false;
     bool verbose = false;
 
     std::vector<CommandOption> Options() {
@@ -30,6 +31,8 @@ struct CommonOptions {
                 {"--data-dir", "DIR", "The data folder (default: a temporary one)", &dataDir},
                 {"--window", "", "Run in a window and in real time", &window},
                 {"--ads", "", "Serve placeholder ads", &ads},
+                {"--plain-pixels", "",
+                 "Draw every page from its pixels, at the size that its blocks would be drawn from", &plainPixels},
                 {"--verbose", "", "Print the whole log, not only errors", &verbose}};
     }
 };
@@ -52,7 +55,8 @@ void Run(Subcommand& subcommand, const CommonOptions& common) {
          .seed = common.seed.value_or(1),
          .size = common.size,
          .window = common.window,
-         .placeholderAds = common.ads});
+         .placeholderAds = common.ads,
+         .plainPixels = common.plainPixels});
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ Window::Window(const WindowOptions& options)
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
     const Vec2 screen(ScreenWidthFor(Size()), Screen::Height);
     renderer.SetPixelsPerUnit(static_cast<float>(Letterbox(screen, pixels).height) / Screen::Height);
+    if (options.plainPixels) renderer.OfferBlocks({});
     SDL_StopTextInput();
     if (!options.offscreen) SetIcon(window.get());
 }

@@ -17,6 +17,8 @@ struct WindowOptions {
     std::optional<glm::ivec2> size;
     /// Needs no display, and is good only for `Capture`.
     bool offscreen = false;
+    /// Draws every page from its pixels, at the size that it would be drawn from in blocks, to compare the two.
+    bool plainPixels = false;
 };
 
 /// The width of the logical screen that goes with a window of this size.
