@@ -4,7 +4,9 @@
 Each program is launched RUNS times, the two in turn, each time on a fresh data folder. For each launch it takes the
 seconds from exec to the first frame on screen (as the program logs it at its first swap), the peak resident memory
 (VmHWM), and the processor time of all its threads over IDLE seconds once it has settled, as a share of one core. It
-prints the median of each, and the game's ratio to the bare window.
+prints the median of each, and the game's ratio to the bare window. Where the game reaches the player's turn and can
+write its frame times (--frame-times), it also gives the longest frame after the first one painted up to that turn, by
+the wall clock with the driver's work and the swap.
 
   tests/programs/side_by_side.py build/release/bin                  # the first screen of a first launch
   tests/programs/side_by_side.py build/release/bin --state turn     # the table, waiting on the player's turn
@@ -98,6 +100,18 @@ def wait_for(condition, seconds, what):
     raise Failure(f"{what} did not happen within {seconds} s")
 
 
+def longest_start_frame(frame_times, shown, turn):
+    """The longest frame after the first one on screen, up to the turn, in milliseconds."""
+    frames = [[float(field) for field in line.split()] for line in frame_times.read_text().splitlines() if line]
+    # The first of these is the first frame on screen, which logged that it was before it ended.
+    return max([length for end, length in frames if shown <= end <= turn][1:], default=None)
+
+
+def writes_frame_times(program):
+    help_text = subprocess.run([str(program), "--help"], capture_output=True, text=True).stdout
+    return "--frame-times" in help_text
+
+
 def logged_first_frame(text):
     for line in text.splitlines():
         if FIRST_FRAME in line:
@@ -183,6 +197,9 @@ def measure(program, arguments, display, state, battle, screenshot):
         environment = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         environment.pop("WAYLAND_DISPLAY", None)
         command = [str(program), *arguments] + (["--data-dir", str(data)] if is_game else [])
+        frame_times = data / "frames.txt" if is_game and writes_frame_times(program) else None
+        if frame_times:
+            command += ["--frame-times", str(frame_times)]
         output = data / "output.txt"
         with open(output, "w", encoding="utf-8") as sink:
             launched = time.monotonic()
@@ -191,8 +208,11 @@ def measure(program, arguments, display, state, battle, screenshot):
             log = data / "vantor.log" if is_game else output
             shown = wait_for(lambda: log.exists() and logged_first_frame(log.read_text(errors="replace")) or None, 30,
                              "a first frame")
+            start_frame = None
             if is_game and state != "first":
                 wait_for(lambda: is_players_turn(data / "prefs.db"), TURN_TIMEOUT, "the player's turn")
+                if frame_times:
+                    start_frame = longest_start_frame(frame_times, shown, time.monotonic())
             time.sleep(max(launched + SETTLE_SECONDS - time.monotonic(), 0))
             if is_game and state == "popup":
                 subprocess.run(["xdotool", "key", "Escape"], env=environment, check=True)
@@ -207,7 +227,7 @@ def measure(program, arguments, display, state, battle, screenshot):
             before, started = processor_seconds(process.pid), time.monotonic()
             time.sleep(IDLE_SECONDS)
             used, lasted = processor_seconds(process.pid) - before, time.monotonic() - started
-            figures = (shown - launched, peak_resident_mb(process.pid), 100 * used / lasted)
+            figures = (shown - launched, peak_resident_mb(process.pid), 100 * used / lasted, start_frame)
             if screenshot:
                 save_screen(display, screenshot)
         finally:
@@ -262,22 +282,28 @@ def main():
                             print(f"{name}, run {run + 1}: {missed}, so again", flush=True)
                 results[name].append(figures)
                 if arguments.verbose:
-                    first, memory, idle = figures
-                    print(f"{name}, run {run + 1}: {first:.3f} s, {memory:.0f} MB, {idle:.0f} %", flush=True)
+                    first, memory, idle, start = figures
+                    start_text = f", longest start frame {start:.1f} ms" if start is not None else ""
+                    print(f"{name}, run {run + 1}: {first:.3f} s, {memory:.0f} MB, {idle:.0f} %{start_text}", flush=True)
     except Failure as failure:
         sys.exit(f"side_by_side: {failure}")
     finally:
         server.terminate()
         server.wait()
 
-    medians = {name: [statistics.median(figure) for figure in zip(*runs)] for name, runs in results.items()}
+    def median(figure):
+        known = [value for value in figure if value is not None]
+        return statistics.median(known) if known else None
+
+    medians = {name: [median(figure) for figure in zip(*runs)] for name, runs in results.items()}
     base = medians["bare window"]
     print(f"{arguments.size}, {arguments.state} screen, median of {arguments.runs} launches:")
-    print("| | first painted frame | peak resident memory | processor while idle |")
-    for name, (first, memory, idle) in medians.items():
+    print("| | first painted frame | peak resident memory | processor while idle | longest start frame |")
+    for name, (first, memory, idle, start) in medians.items():
+        start_text = f"{start:.0f} ms" if start is not None else "—"
         print(
-            f"| {name} | {first:.2f} s ({first / base[0]:.1f}×) | {memory:.0f} MB ({memory / base[1]:.2f}×) "
-            f"| {idle:.0f} % ({idle / base[2]:.1f}×) |"
+            f"| {name} | {first:.3f} s ({first / base[0]:.2f}×) | {memory:.0f} MB ({memory / base[1]:.2f}×) "
+            f"| {idle:.0f} % ({idle / base[2]:.1f}×) | {start_text} |"
         )
 
 

@@ -14,7 +14,8 @@
 namespace Main {
 namespace {
 
-int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
+int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size,
+         const std::filesystem::path& frameTimes) {
     PrefetchFirstArt(size);
     Window window({.title = "Vantor", .size = size});
     const AudioDevice audio;
@@ -25,7 +26,7 @@ int Play(const std::filesystem::path& dataDir, std::optional<glm::ivec2> size) {
     Service<Links>().handler = Desktop::OpenWithDefaultHandler;
     Boot();
     PreloadTableArt(window);
-    return MainLoop(window).Run();
+    return MainLoop(window, frameTimes).Run();
 }
 
 }  // namespace
@@ -36,15 +37,18 @@ int main(int argc, char** argv) {
 
     std::string dataDir;
     std::optional<glm::ivec2> size;
+    std::string frameTimes;
     const CommandSyntax syntax{
         "vantor",
         "Vantor, a card game for one against three.",
         {{"--data-dir", "DIR", "Where progress is kept (default: $XDG_DATA_HOME/vantor)", &dataDir},
-         {"--size", "WxH", "The size of the window (default: as tall as fits the desktop)", &size}}};
+         {"--size", "WxH", "The size of the window (default: as tall as fits the desktop)", &size},
+         {"--frame-times", "FILE", "Write when each frame ended and how long it took, a frame to a line",
+          &frameTimes}}};
     if (const auto exitCode = ParseCommandLine(syntax, argc, argv).exitCode) return *exitCode;
 
     try {
-        return Play(dataDir.empty() ? Desktop::DataFolder("vantor") : std::filesystem::path(dataDir), size);
+        return Play(dataDir.empty() ? Desktop::DataFolder("vantor") : std::filesystem::path(dataDir), size, frameTimes);
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantor: {}\n", error.what());
         return EXIT_FAILURE;

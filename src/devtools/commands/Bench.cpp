@@ -88,6 +88,7 @@ public:
     Json Figures() {
         return {{"frame_ms_p99", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(99))},
                 {"frame_ms_max", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(100))},
+                {"start_frame_ms_max", Rounded(std::chrono::duration<double, std::milli>(longestStartFrame).count())},
                 {"draw_calls_max", mostDrawCalls},
                 {"idle_allocations", static_cast<double>(idleAllocations) / idleFrames},
                 {"overdraw", Rounded(idleOverdraw / idleFrames)},
@@ -99,14 +100,20 @@ public:
 
 private:
     void Enter(EZone zone) {
-        if (zone == EZone::Frame) allocationsBefore = ProcessMeters::ThreadAllocations();
+        if (zone == EZone::Frame) {
+            allocationsBefore = ProcessMeters::ThreadAllocations();
+            frameStarted = WallTime();
+        }
         timings.at(zone).Start();
     }
 
     void Leave(EZone zone) {
         const std::int64_t allocated = ProcessMeters::ThreadAllocations() - allocationsBefore;
         timings.at(zone).Stop();
-        if (zone == EZone::Present) timings.at(EZone::Frame).Discount(timings.at(zone).Last());
+        if (zone == EZone::Present) {
+            timings.at(EZone::Frame).Discount(timings.at(zone).Last());
+            presented = true;
+        }
         if (zone != EZone::Frame) return;
 
         if (waiting) {
@@ -114,7 +121,18 @@ private:
             ++idleFrames;
         }
         const std::int64_t frame = Time::FrameCount();
-        if (!inWindow && (frame <= OpeningFrames || frame % FramesPerPicture == 0)) game.Capture();
+        // Until the human's first turn, every frame is drawn, as a window would.
+        if (!inWindow && (!started || frame <= OpeningFrames || frame % FramesPerPicture == 0)) game.Capture();
+        if (!started) TimeStartFrame();
+    }
+
+    /// Keeps the longest frame after the first one painted, by the wall clock and with the driver's work, until the
+    /// human's first turn.
+    void TimeStartFrame() {
+        if (std::exchange(painted, painted || presented || !inWindow)) {
+            longestStartFrame = std::max(longestStartFrame, WallTime() - frameStarted);
+        }
+        started = RobotPlayer::CanChooseCards();
     }
 
     /// As for a graphics card, whatever this machine draws with.
@@ -158,6 +176,11 @@ private:
     Damage damage;
     std::size_t mostDrawCalls = 0;
     bool waiting = false;
+    nanoseconds frameStarted{};
+    bool presented = false;
+    bool painted = false;
+    bool started = false;
+    nanoseconds longestStartFrame{};
     std::int64_t allocationsBefore = 0;
     std::int64_t idleAllocations = 0;
     int idleFrames = 0;

@@ -1,6 +1,9 @@
 #include "engine/platform/MainLoop.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Time.h"
@@ -9,10 +12,15 @@
 
 namespace Engine {
 
-MainLoop::MainLoop(Window& window)
+MainLoop::MainLoop(Window& window, const std::filesystem::path& frameTimes)
     : window(window), drawing(Runtime::Current().On(EPhase::Draw).Connect([&window] { window.Present(); })) {
     Service<GlyphAtlas>().SpreadOverFrames();
+    if (frameTimes.empty()) return;
+    this->frameTimes.reset(std::fopen(frameTimes.c_str(), "w"));
+    if (!this->frameTimes) throw std::runtime_error(fmt::format("Cannot write {}", frameTimes.string()));
 }
+
+MainLoop::~MainLoop() = default;
 
 void MainLoop::Step() {
     // A little ahead of the display, whose rate is rounded: where the swap waits for it, the swap sets the pace.
@@ -26,6 +34,13 @@ void MainLoop::Step() {
 
     window.PumpEvents();
     Runtime::Current().Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    if (frameTimes) {
+        // The steady clock is the monotonic one, which a program that launched the game can read too.
+        const auto end = Clock::now();
+        fmt::print(frameTimes.get(), "{:.6f} {:.3f}\n", std::chrono::duration<double>(end.time_since_epoch()).count(),
+                   std::chrono::duration<double, std::milli>(end - now).count());
+        std::fflush(frameTimes.get());
+    }
 }
 
 int MainLoop::Run() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "engine/core/Runtime.h"
 
@@ -11,7 +14,10 @@ class Window;
 /// Plays the current runtime in a window, in real time: at the target frame rate or the display's, whichever is lower.
 class MainLoop {
 public:
-    explicit MainLoop(Window& window);
+    /// With `frameTimes`, each frame writes a line to that file: the monotonic clock in seconds as it ends, and the
+    /// milliseconds that it took by the wall clock, the driver's work and the swap counted.
+    explicit MainLoop(Window& window, const std::filesystem::path& frameTimes = {});
+    ~MainLoop();
 
     /// Waits until the next frame is due, and runs it.
     void Step();
@@ -25,6 +31,7 @@ private:
     Subscription drawing;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> frameTimes{nullptr, std::fclose};
 };
 
 }  // namespace Engine
