@@ -13,6 +13,7 @@
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
 #include "engine/render/Damage.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -86,16 +87,18 @@ public:
     }
 
     Json Figures() {
-        return {{"frame_ms_p99", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(99))},
-                {"frame_ms_max", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(100))},
-                {"start_frame_ms_max", Rounded(std::chrono::duration<double, std::milli>(longestStartFrame).count())},
-                {"draw_calls_max", mostDrawCalls},
-                {"idle_allocations", static_cast<double>(idleAllocations) / idleFrames},
-                {"overdraw", Rounded(idleOverdraw / idleFrames)},
-                {"save_ms_p99", Rounded(timings.at(EZone::Save).Percentile<std::milli>(99))},
-                {"decision_us_p99", Rounded(timings.at(EZone::Decision).Percentile<std::micro>(99))},
-                {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())},
-                {"texture_mb", Rounded(static_cast<double>(game.PeakTextureBytes()) / (1 << 20))}};
+        return {
+            {"frame_ms_p99", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(99))},
+            {"frame_ms_max", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(100))},
+            {"start_frame_ms_max", Rounded(std::chrono::duration<double, std::milli>(longestStartFrame).count())},
+            {"draw_calls_max", mostDrawCalls},
+            {"idle_allocations", static_cast<double>(idleAllocations) / idleFrames},
+            {"overdraw", Rounded(idleOverdraw / idleFrames)},
+            {"save_ms_p99", Rounded(timings.at(EZone::Save).Percentile<std::milli>(99))},
+            {"decision_us_p99", Rounded(timings.at(EZone::Decision).Percentile<std::micro>(99))},
+            {"page_reading_ms", Rounded(std::chrono::duration<double, std::milli>(Texture::FileReadingTime()).count())},
+            {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())},
+            {"texture_mb", Rounded(static_cast<double>(game.PeakTextureBytes()) / (1 << 20))}};
     }
 
 private:

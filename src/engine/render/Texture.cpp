@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +21,13 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Pictures are decoded, and may be freed, on other threads.
 std::atomic<std::uint64_t> changes = 0;
+std::atomic<std::int64_t> fileReadingNanoseconds = 0;
+
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 int BytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Rgba ? 4 : 1;
@@ -83,8 +91,8 @@ std::optional<FileMipmaps> ReadBlocks(const std::filesystem::path& file, glm::iv
     return read;
 }
 
-FileMipmaps ReadFile(const std::filesystem::path& file, glm::ivec2 size, int smallestMipmap, int firstMipmap,
-                     BlockKinds blocks) {
+FileMipmaps ReadFileOrPicture(const std::filesystem::path& file, glm::ivec2 size, int smallestMipmap, int firstMipmap,
+                              BlockKinds blocks) {
     FileMipmaps read;
     if (!blocks.IsEmpty()) {
         try {
@@ -97,6 +105,16 @@ FileMipmaps ReadFile(const std::filesystem::path& file, glm::ivec2 size, int sma
     }
     read.mipmaps = DecodePixels(file, size, smallestMipmap, firstMipmap);
     return read;
+}
+
+FileMipmaps ReadFile(const std::filesystem::path& file, glm::ivec2 size, int smallestMipmap, int firstMipmap,
+                     BlockKinds blocks) {
+    // Counted when it throws too.
+    struct Charge {
+        std::chrono::nanoseconds started = ThreadTime();
+        ~Charge() { fileReadingNanoseconds += (ThreadTime() - started).count(); }
+    } charge;
+    return ReadFileOrPicture(file, size, smallestMipmap, firstMipmap, blocks);
 }
 
 }  // namespace
@@ -132,6 +150,10 @@ Texture::~Texture() {
 
 std::uint64_t Texture::Changes() {
     return changes;
+}
+
+std::chrono::nanoseconds Texture::FileReadingTime() {
+    return std::chrono::nanoseconds(fileReadingNanoseconds.load());
 }
 
 const Texture& Texture::White() {

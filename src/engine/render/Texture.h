@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -55,6 +56,8 @@ public:
     /// Grows whenever a picture that has been drawn may look different: a write, or a texture gone, whose address
     /// another may take.
     static std::uint64_t Changes();
+    /// The processor time that reading the files of textures has taken so far, on every thread.
+    static std::chrono::nanoseconds FileReadingTime();
 
     /// Decodes the bytes of a PNG or JPEG file, on any thread. Throws when they are not a picture.
     static std::shared_ptr<Texture> Decode(std::span<const char> bytes);
