@@ -66,9 +66,6 @@ Fit Nearest(const Alphas& alphas, int first, int second) {
 Fit Refined(const Alphas& alphas, Fit fit) {
     const bool eightSteps = HasEightSteps(fit.first, fit.second);
     const std::array<int, 8> weights = WeightsOf(eightSteps);
-    // With eight steps, only the alphas themselves can be wholly clear or opaque.
-    const bool firstOpaque = eightSteps && std::ranges::find(alphas, Opaque) != alphas.end();
-    const bool secondClear = eightSteps && std::ranges::find(alphas, 0) != alphas.end();
     for (int round = 0; round < RefiningRounds; ++round) {
         float aa = 0;
         float ab = 0;
@@ -91,12 +88,8 @@ Fit Refined(const Alphas& alphas, Fit fit) {
         const int first = solved ? near((bb * ax - ab * bx) / determinant) : fit.first;
         const int second = solved ? near((aa * bx - ab * ax) / determinant) : fit.second;
         Fit next = fit;
-        const int firstFrom = firstOpaque ? Opaque : std::max(first - Reach, 0);
-        const int firstTo = firstOpaque ? Opaque : std::min(first + Reach, Opaque);
-        const int secondFrom = secondClear ? 0 : std::max(second - Reach, 0);
-        const int secondTo = secondClear ? 0 : std::min(second + Reach, Opaque);
-        for (int a = firstFrom; a <= firstTo; ++a) {
-            for (int b = secondFrom; b <= secondTo; ++b) {
+        for (int a = std::max(first - Reach, 0); a <= std::min(first + Reach, Opaque); ++a) {
+            for (int b = std::max(second - Reach, 0); b <= std::min(second + Reach, Opaque); ++b) {
                 if (HasEightSteps(a, b) != eightSteps) continue;
                 const Fit candidate = Nearest(alphas, a, b);
                 if (candidate.error < next.error) next = candidate;

@@ -22,10 +22,10 @@ std::size_t BytesOf(glm::ivec2 size);
 /// `out`. A short row of blocks repeats its last row of pixels.
 void CompressRow(int width, int rows, const std::uint8_t* pixels, std::uint8_t* out);
 
-/// Squeezes RGBA pixels, rows from the top down, into rows of blocks in the same order. A block keeps two alphas
-/// and the steps between them, and two colours and the steps between them, each chosen to lie as near as they can
-/// to its sixteen pixels. So a block where transparent pixels meet one colour, as at the rim of a premultiplied
-/// sprite, keeps its rim.
+/// Squeezes premultiplied RGBA pixels, rows from the top down, into rows of blocks in the same order. A block keeps
+/// two alphas and the steps between them, and two colours and the steps between them, each chosen to lie as near as
+/// they can to its sixteen pixels. A pixel that is wholly clear comes back clear black, and one that is wholly opaque
+/// comes back opaque; so a block where clear pixels meet one colour, as at the rim of a sprite, keeps its rim.
 std::shared_ptr<std::uint8_t[]> Compress(glm::ivec2 size, const std::uint8_t* pixels);
 
 }  // namespace Engine::Blocks
