@@ -26,8 +26,8 @@ endforeach()
 
 # Bakes the pages into blocks with the engine's own mipmaps and encoder, and checks the pictures that promise to cover.
 # It is built optimised and without sanitizers in every build, so that baking stays quick.
-add_executable(bake-pages ${PROJECT_SOURCE_DIR}/tools/bake_pages.cpp
-  ${PROJECT_SOURCE_DIR}/src/engine/render/BlockFile.cpp ${PROJECT_SOURCE_DIR}/src/engine/render/Blocks.cpp
+file(GLOB block_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/engine/render/Block*.cpp)
+add_executable(bake-pages ${PROJECT_SOURCE_DIR}/tools/bake_pages.cpp ${block_sources}
   ${PROJECT_SOURCE_DIR}/src/engine/render/Mipmaps.cpp ${PROJECT_SOURCE_DIR}/src/engine/render/PngReader.cpp)
 target_include_directories(bake-pages PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_include_directories(bake-pages SYSTEM PRIVATE ${BakeLibraries_INCLUDE_DIRS})
