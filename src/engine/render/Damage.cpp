@@ -42,18 +42,6 @@ Damage::Area Union(const Damage::Area& a, const Damage::Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-/// A few areas, kept without allocating.
-struct Pieces {
-    /// Enough for what shows of a shape around a few covers. Past that, pieces are left whole.
-    static constexpr std::size_t Room = 16;
-
-    std::array<Damage::Area, Room> areas{};
-    std::size_t count = 0;
-
-    void Add(const Damage::Area& area) { areas.at(count++) = area; }
-    std::span<const Damage::Area> All() const { return std::span(areas).first(count); }
-};
-
 /// The parts of `area` that lie outside `cutter`, which overlaps it: the rows under and over it, and beside it to the
 /// left and the right. Each that is not empty is given to `take`.
 template <typename Take>
@@ -65,6 +53,47 @@ void CutAround(const Damage::Area& area, const Damage::Area& cutter, Take take) 
     if (area.min.x < cutter.min.x) take(Damage::Area{{area.min.x, bottom}, {cutter.min.x, top}});
     if (cutter.max.x < area.max.x) take(Damage::Area{{cutter.max.x, bottom}, {area.max.x, top}});
 }
+
+/// The first of `areas` that passes `test`, or none.
+template <typename Test>
+const Damage::Area* FirstOf(std::span<const Damage::Area> areas, Test test) {
+    const auto found = std::ranges::find_if(areas, test);
+    return found == areas.end() ? nullptr : &*found;
+}
+
+/// A few areas, kept without allocating.
+class Pieces {
+public:
+    explicit Pieces(const Damage::Area& whole) { Add(whole); }
+
+    /// Leaves out what lies inside `cutter`: each piece that overlaps it is cut into the parts around it. A piece for
+    /// whose parts there is no room stays whole, so that the pieces always hold all that they held.
+    void CutAway(const Damage::Area& cutter) {
+        const Pieces uncut = *this;
+        count = 0;
+        for (std::size_t i = 0; i < uncut.count; ++i) {
+            const auto& piece = uncut.areas[i];
+            if (Damage::Overlap(piece, cutter) && HasRoomToCut(uncut.count - i - 1)) {
+                CutAround(piece, cutter, [&](const Damage::Area& part) { Add(part); });
+            } else {
+                Add(piece);
+            }
+        }
+    }
+    /// Whether a piece may be cut into as many as four, with room left for `others` more.
+    bool HasRoomToCut(std::size_t others = 0) const { return count + 4 + others <= Room; }
+    void Add(const Damage::Area& area) { areas.at(count++) = area; }
+    /// Takes the last piece away.
+    std::optional<Damage::Area> Take() { return count > 0 ? std::optional(areas[--count]) : std::nullopt; }
+    std::span<const Damage::Area> All() const { return std::span(areas).first(count); }
+
+private:
+    /// Enough for what shows of a shape around a few covers, or of an area around a few others.
+    static constexpr std::size_t Room = 16;
+
+    std::array<Damage::Area, Room> areas{};
+    std::size_t count = 0;
+};
 
 }  // namespace
 
@@ -81,7 +110,7 @@ std::span<const Damage::Area> Damage::Find(const DrawList& now, Vec2 newScreen, 
     }
     known = true;
     if (areaCount > 0) before = now;
-    return std::span(areas).first(areaCount);
+    return Areas();
 }
 
 Damage::Area Damage::PixelsOf(const Rect& bounds, const std::optional<Rect>& clip, Vec2 screen, glm::ivec2 surface) {
@@ -163,54 +192,53 @@ void Damage::AddShape(const DrawList& list, std::size_t index) {
     const auto& shape = list.Shapes()[index];
     // Where a cover above it stays, the shape never showed and never will; where the cover came, went or moved, the
     // shapes that draw it differ, and their own places are added.
-    Pieces shown;
-    shown.Add(PixelsOf(shape.bounds, list.Batches()[shape.batch].clip, screen, surface));
+    Pieces shown(PixelsOf(shape.bounds, list.Batches()[shape.batch].clip, screen, surface));
     for (const auto& cover : list.Covers()) {
-        if (cover.shape <= index) continue;
-        const Area hidden = PixelsWithin(cover.area, screen, surface);
-        const Pieces before = shown;
-        shown.count = 0;
-        for (std::size_t i = 0; i < before.count; ++i) {
-            const Area& piece = before.areas[i];
-            // Cut into as many as four; without that room left for the rest, it is added whole.
-            const bool room = shown.count + 4 + (before.count - i - 1) <= Pieces::Room;
-            if (Overlap(piece, hidden) && room) {
-                CutAround(piece, hidden, [&](const Area& part) { shown.Add(part); });
-            } else {
-                shown.Add(piece);
-            }
-        }
+        if (cover.shape > index) shown.CutAway(PixelsWithin(cover.area, screen, surface));
     }
     for (const auto& piece : shown.All()) Add(piece);
 }
 
-void Damage::Add(Area area, bool mayCut) {
-    area = {glm::max(area.min, glm::ivec2(0)), glm::min(area.max, surface)};
-    if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
-    // Overlapping areas would be drawn twice. They become one, unless that one would cover more than the two: then
-    // only the parts of the new one outside the other are added. When there are too many, the two that cost least
-    // become one.
-    for (int i = 0; i < areaCount;) {
-        if (!Overlap(areas[i], area)) {
-            ++i;
-        } else if (Contains(areas[i], area)) {
-            return;
-        } else if (mayCut && Union(areas[i], area).Pixels() > areas[i].Pixels() + area.Pixels()) {
-            return CutAround(area, areas[i], [&](const Area& part) { Add(part, true); });
+void Damage::Add(Area area) {
+    // Each piece meets the first area that it overlaps: inside it, it is there already; where the two as one cover no
+    // more than apart, they become one piece; else it is cut around the area, and its parts go on in turn, the first
+    // first. A piece that there is no room or no turn left to cut is joined with whatever it overlaps, which ends.
+    constexpr int MostCuts = 64;  // Far more than a frame needs.
+    Pieces left({glm::max(area.min, glm::ivec2(0)), glm::min(area.max, surface)});
+    for (int cuts = 0; const auto piece = left.Take();) {
+        if (piece->min.x >= piece->max.x || piece->min.y >= piece->max.y) continue;
+        const Area* other = FirstOf(Areas(), [&](const Area& each) { return Overlap(each, *piece); });
+        if (other && Contains(*other, *piece)) continue;
+        if (other && Union(*other, *piece).Pixels() <= other->Pixels() + piece->Pixels()) {
+            left.Add(Union(*other, *piece));
+            Remove(*other);
+        } else if (other && cuts++ < MostCuts && left.HasRoomToCut()) {
+            std::array<Area, 4> parts;
+            std::size_t count = 0;
+            CutAround(*piece, *other, [&](const Area& part) { parts.at(count++) = part; });
+            while (count > 0) left.Add(parts[--count]);
         } else {
-            area = Union(areas[i], area);
-            areas[i] = areas[--areaCount];
-            i = 0;
+            Keep(*piece);
         }
     }
-    if (areaCount == MostAreas) {
-        const auto growth = [&](const Area& other) { return Union(other, area).Pixels() - other.Pixels(); };
-        const auto cheapest = std::ranges::min_element(std::span(areas).first(areaCount), {}, growth);
-        const Area merged = Union(*cheapest, area);
-        *cheapest = areas[--areaCount];
-        return Add(merged, false);
+}
+
+void Damage::Keep(Area area) {
+    // Each turn takes an area away, so this ends.
+    const auto overlapping = [&](const Area& other) { return Overlap(other, area); };
+    const auto growth = [&](const Area& other) { return Union(other, area).Pixels() - other.Pixels(); };
+    for (;;) {
+        const Area* other = FirstOf(Areas(), overlapping);
+        if (!other && areaCount == MostAreas) other = &*std::ranges::min_element(Areas(), {}, growth);
+        if (!other) break;
+        area = Union(*other, area);
+        Remove(*other);
     }
     areas[areaCount++] = area;
+}
+
+void Damage::Remove(const Area& kept) {
+    areas[&kept - areas.data()] = areas[--areaCount];
 }
 
 }  // namespace Engine

@@ -52,17 +52,24 @@ public:
     }
 
 private:
-    void Compare(const DrawList& before, const DrawList& now);
+    void Compare(const DrawList& listA, const DrawList& listB);
     /// Adds the pixels of the list's shape `index` that no cover above it hides.
     void AddShape(const DrawList& list, std::size_t index);
-    /// Cutting is left out where areas become one for want of room, so that that always ends.
-    void Add(Area area, bool mayCut = true);
+    /// Adds the pixels of `area` to the areas: joined with those that it overlaps where that costs no more than
+    /// both, and cut around the others.
+    void Add(Area area);
+    /// Adds `area` as it is, joined with whatever it overlaps, and with the one that grows least when there is no room.
+    void Keep(Area area);
+    /// Takes away one of the areas, which must be that very one.
+    void Remove(const Area& kept);
+    std::span<const Area> Areas() const { return std::span(areas).first(areaCount); }
 
     DrawList before;
     bool known = false;
     Vec2 screen{};
     glm::ivec2 surface{};
     std::uint64_t textureChanges = 0;
+    /// Inside the surface, at most `MostAreas`, and none overlaps another, so that no pixel is drawn twice.
     std::array<Area, MostAreas> areas{};
     int areaCount = 0;
 };

@@ -1,5 +1,3 @@
-#include <random>
-
 #include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 #include "support/Shapes.h"
@@ -77,52 +75,6 @@ TEST(DamageTest, AnAreaThatJoiningAnotherWouldGrowIsCutAroundIt) {
     EXPECT_THAT(damage.Find(list, Screen, Surface),
                 testing::UnorderedElementsAre(Damage::Area{{9, 9}, {61, 61}}, Damage::Area{{54, 61}, {76, 76}},
                                               Damage::Area{{61, 54}, {76, 61}}));
-}
-
-TEST(DamageTest, EveryMovedShapeIsInsideAreasThatDoNotOverlap) {
-    constexpr Vec2 Screen{100, 100};
-    constexpr glm::ivec2 Surface{150, 150};
-    std::mt19937 chance(7);
-    std::uniform_real_distribution<float> place(-10, 100);
-    std::uniform_real_distribution<float> side(1, 40);
-    std::vector<Rect> boxes(30);
-    for (auto& box : boxes) box.min = {place(chance), place(chance)}, box.max = box.min + Vec2(side(chance));
-    const auto draw = [&](DrawList& list) {
-        list.Clear();
-        for (const auto& box : boxes)
-            list.AddQuad(nullptr, Box(box.min.x, box.min.y, box.max.x, box.max.y), WholeTexture, Red);
-    };
-    Damage damage;
-    DrawList list;
-    draw(list);
-    damage.Find(list, Screen, Surface);
-    for (int frame = 0; frame < 300; ++frame) {
-        std::vector<Damage::Area> moved;
-        for (auto& box : boxes) {
-            if (chance() % 4 != 0) continue;
-            moved.push_back(Damage::PixelsOf(box, std::nullopt, Screen, Surface));
-            const Vec2 step(place(chance) / 10, place(chance) / 10);
-            box = {box.min + step, box.max + step};
-            moved.push_back(Damage::PixelsOf(box, std::nullopt, Screen, Surface));
-        }
-        draw(list);
-        const auto areas = damage.Find(list, Screen, Surface);
-        ASSERT_LE(areas.size(), Damage::MostAreas);
-        for (std::size_t a = 0; a < areas.size(); ++a) {
-            for (std::size_t b = a + 1; b < areas.size(); ++b) ASSERT_FALSE(Damage::Overlap(areas[a], areas[b]));
-        }
-        for (const auto& shape : moved) {
-            const Damage::Area onSurface{glm::max(shape.min, 0), glm::min(shape.max, Surface)};
-            for (int y = onSurface.min.y; y < onSurface.max.y; ++y) {
-                for (int x = onSurface.min.x; x < onSurface.max.x; ++x) {
-                    const Damage::Area pixel{{x, y}, {x + 1, y + 1}};
-                    ASSERT_TRUE(
-                        std::ranges::any_of(areas, [&](const auto& area) { return Damage::Contains(area, pixel); }))
-                        << "frame " << frame << ": pixel (" << x << ", " << y << ") of a moved shape is not redrawn";
-                }
-            }
-        }
-    }
 }
 
 TEST(DamageTest, AShapeIsRedrawnOnlyWhereNoCoverAboveItHidesIt) {

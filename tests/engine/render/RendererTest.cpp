@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,52 @@ TEST(SpriteTest, AnUnknownKeyIsNamed) {
     EXPECT_THAT([] { Sprite::Find("kit/nothing"); }, testing::ThrowsMessage<std::exception>(HasSubstr("kit/nothing")));
 }
 
+/// Four opaque colours, the first three `shade` deep.
+void PaintSquares(Texture& picture, std::uint8_t shade) {
+    const std::array<std::uint8_t, 16> pixels{shade, 0, 0, 255, 0, shade, 0, 255, 0, 0, shade, 255, 255, 255, 255, 255};
+    picture.Write({0, 0, 2, 2}, pixels.data(), 8);
+}
+
+/// Transparent outside the circle that fits it, with room for the filter.
+void PaintDisc(Texture& disc) {
+    const int side = disc.Width();
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool inside = glm::length(Vec2(x, y) + 0.5F - side / 2.F) < side / 2.F - 1.5F;
+            const auto shade = static_cast<std::uint8_t>(inside ? 255 : 0);
+            const std::array<std::uint8_t, 4> pixel{0, shade, 0, shade};
+            disc.Write({x, y, 1, 1}, pixel.data(), 4);
+        }
+    }
+}
+
+/// Whether what `presenter` keeps is `list` drawn whole. That is drawn where the frame is kept, so that two
+/// rasterisers are never compared: in the window's surface it also mends what was stale, and each frame is judged on
+/// its own.
+testing::AssertionResult KeepsTheFrameDrawnWhole(Renderer& presenter, const DrawList& list, Vec2 screen,
+                                                 glm::ivec2 surface) {
+    const auto kept = presenter.KeptFrame();
+    Picture whole;
+    if (presenter.WhereFrameIsKept() == EKeptFrame::InSurface) {
+        presenter.Render(list, screen, surface);
+        whole = presenter.KeptFrame();
+    } else {
+        whole = presenter.Capture(list, screen, surface);
+    }
+    if (kept.pixels.size() != whole.pixels.size()) return testing::AssertionFailure() << "a frame of another size";
+    if (std::memcmp(kept.pixels.data(), whole.pixels.data(), kept.pixels.size() * sizeof(kept.pixels[0])) == 0) {
+        return testing::AssertionSuccess();
+    }
+    int stale = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+        if (kept.pixels[i] != whole.pixels[i] && stale++ == 0) first = i;
+    }
+    const auto width = static_cast<std::size_t>(surface.x);
+    return testing::AssertionFailure() << stale << " stale pixels, the first at (" << first % width << ", "
+                                       << first / width << ")";
+}
+
 /// Runs each test as a graphics card and as a software rasteriser would.
 class RendererTest : public testing::TestWithParam<ERasteriser>, public CapturedLog {
 protected:
@@ -158,23 +205,8 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     constexpr Vec2 Screen{100, 100};
     constexpr glm::ivec2 Surface{173, 151};  // Letterboxed, and not a whole number of pixels to a unit.
     Texture picture(2, 2, Texture::Format::Rgba);
-    const auto paint = [&](std::uint8_t shade) {
-        const std::array<std::uint8_t, 16> pixels{shade, 0, 0,     255, 0,   shade, 0,   255,
-                                                  0,     0, shade, 255, 255, 255,   255, 255};
-        picture.Write({0, 0, 2, 2}, pixels.data(), 8);
-    };
-    paint(200);
-    // Transparent outside the circle that fits it, with room for the filter.
-    constexpr int DiscSide = 16;
-    Texture disc(DiscSide, DiscSide, Texture::Format::Rgba);
-    for (int y = 0; y < DiscSide; ++y) {
-        for (int x = 0; x < DiscSide; ++x) {
-            const bool inside = glm::length(Vec2(x, y) + 0.5F - DiscSide / 2.F) < DiscSide / 2.F - 1.5F;
-            const std::array<std::uint8_t, 4> pixel{0, static_cast<std::uint8_t>(inside ? 255 : 0), 0,
-                                                    static_cast<std::uint8_t>(inside ? 255 : 0)};
-            disc.Write({x, y, 1, 1}, pixel.data(), 4);
-        }
-    }
+    Texture disc(16, 16, Texture::Format::Rgba);
+    PaintDisc(disc);
 
     struct Scene {
         Vec2 box{20.3F, 30.7F};
@@ -245,26 +277,187 @@ TEST_P(RendererTest, AFrameRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     for (const auto kept : {EKeptFrame::Apart, EKeptFrame::InSurface}) {
         const char* where = kept == EKeptFrame::Apart ? "kept apart" : "kept in the surface";
         Renderer presenter(GetParam(), kept);
-        paint(200);
+        PaintSquares(picture, 200);
         Scene scene;
         build(scene);
         EXPECT_TRUE(presenter.Present(list, Screen, Surface)) << where << ": the first frame";
         const auto check = [&](const char* name, bool redrawn) {
             build(scene);
             EXPECT_EQ(presenter.Present(list, Screen, Surface), redrawn) << where << ": " << name;
-            const auto frame = presenter.KeptFrame();
-            const auto whole = presenter.Capture(list, Screen, Surface);
-            const auto differing = std::ranges::mismatch(frame.pixels, whole.pixels).in1 - frame.pixels.begin();
-            EXPECT_EQ(differing, std::ssize(frame.pixels))
-                << where << ": " << name << ": the first stale pixel is at (" << differing % Surface.x << ", "
-                << differing / Surface.x << ")";
+            EXPECT_TRUE(KeepsTheFrameDrawnWhole(presenter, list, Screen, Surface)) << where << ": " << name;
         };
         for (const auto& [name, change, redrawn] : steps) {
             change(scene);
             check(name, redrawn);
         }
-        paint(90);
+        PaintSquares(picture, 90);
         check("the picture under everything was written", true);
+    }
+}
+
+/// Shapes of every kind that a frame draws, which chance moves, turns, fades, reorders, covers and clips from one
+/// frame to the next.
+class RandomScene {
+public:
+    RandomScene(unsigned seed, const Texture& picture, const Texture& disc)
+        : chance(seed), picture(picture), disc(disc) {
+        for (int i = 0; i < Count; ++i) things.push_back(AnyThing());
+        for (auto& clip : clips) clip = AnyPlace();
+    }
+
+    void Change() {
+        for (auto& thing : things) {
+            switch (Roll(10)) {
+                case 0: thing.place = Roll(5) == 0 ? AnyPlace() : Moved(thing.place); break;
+                case 1: thing.turn = Roll(3) == 0 ? 0 : thing.turn + Between(-40, 40); break;
+                case 2: thing.alpha = Fade(); break;
+                case 3: thing.clip = Clip(); break;
+                default: break;
+            }
+        }
+        if (Roll(2) == 0) std::swap(things[Roll(Count)], things[Roll(Count)]);
+        if (Roll(4) == 0) things[Roll(Count)] = AnyThing();
+        auto& clip = clips[Roll(clips.size())];
+        if (Roll(4) == 0) clip = Moved(clip);
+    }
+
+    void Draw(DrawList& list) const {
+        list.Clear();
+        for (const auto& thing : things) {
+            if (thing.clip) list.PushClip(clips[*thing.clip]);
+            Draw(list, thing);
+            if (thing.clip) list.PopClip();
+        }
+    }
+
+private:
+    static constexpr int Count = 16;
+    enum class EKind { Box, Picture, Opaque, Panel, Disc, Fan, Kinds };
+    struct Thing {
+        EKind kind;
+        Rect place;
+        float turn;
+        Color colour;
+        float alpha;
+        std::optional<std::size_t> clip;
+    };
+
+    void Draw(DrawList& list, const Thing& thing) const {
+        const Quad corners = Turned(thing.place, thing.turn);
+        const Color tint = Color::White.WithAlpha(thing.alpha);
+        switch (thing.kind) {
+            case EKind::Box: list.AddQuad(nullptr, corners, WholeTexture, thing.colour.WithAlpha(thing.alpha)); break;
+            case EKind::Picture: list.AddQuad(&picture, corners, WholeTexture, tint); break;
+            // A cover of its own where it is upright.
+            case EKind::Opaque: list.AddQuad(nullptr, corners, WholeTexture, thing.colour, Blend::Opaque); break;
+            case EKind::Disc: list.AddQuad(&disc, corners, WholeTexture, tint, Blend::Normal, true); break;
+            case EKind::Fan: {
+                const std::array fan{Vertex{corners[0], {0, 0}, thing.colour}, Vertex{corners[1], {0, 1}, tint},
+                                     Vertex{corners[2], {1, 1}, Blue.WithAlpha(thing.alpha)}};
+                list.AddTriangles(nullptr, fan, std::array<std::uint16_t, 3>{0, 1, 2});
+                break;
+            }
+            case EKind::Panel: {
+                // A sliced picture: a rim that fades, around an opaque middle that covers.
+                const Rect& outer = thing.place;
+                const float rim = std::min(outer.Width(), outer.Height()) / 4;
+                const Rect inner{outer.min + rim, outer.max - rim};
+                list.WillCover(inner);
+                const std::array xs{outer.min.x, inner.min.x, inner.max.x, outer.max.x};
+                const std::array ys{outer.min.y, inner.min.y, inner.max.y, outer.max.y};
+                for (std::size_t row = 0; row < 3; ++row) {
+                    for (std::size_t column = 0; column < 3; ++column) {
+                        const Quad slice = Box(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+                        const bool middle = row == 1 && column == 1;
+                        list.AddQuad(middle ? &picture : nullptr, slice, WholeTexture,
+                                     middle ? Color::White : thing.colour.WithAlpha(thing.alpha));
+                    }
+                }
+                break;
+            }
+            case EKind::Kinds: break;
+        }
+    }
+
+    static Quad Turned(const Rect& place, float degrees) {
+        if (degrees == 0) return Box(place.min.x, place.min.y, place.max.x, place.max.y);
+        const float angle = glm::radians(degrees);
+        const Vec2 half = place.Size() / 2.F;
+        const Vec2 across = half.x * Vec2(std::cos(angle), std::sin(angle));
+        const Vec2 up = half.y * Vec2(-std::sin(angle), std::cos(angle));
+        const Vec2 centre = place.Center();
+        return {centre - across - up, centre - across + up, centre + across + up, centre + across - up};
+    }
+
+    Thing AnyThing() {
+        const auto kind = static_cast<EKind>(Roll(static_cast<std::size_t>(EKind::Kinds)));
+        const Color colour{Between(0, 1), Between(0, 1), Between(0, 1), 1};
+        Rect place = AnyPlace();
+        // A round picture is transparent outside its circle only where it is not drawn much smaller than it is.
+        if (kind == EKind::Disc) place.max = place.min + Vec2(Between(12, 45));
+        return {kind, place, Roll(2) == 0 ? 0 : Between(0, 360), colour, Fade(), Clip()};
+    }
+    Rect AnyPlace() {
+        const Vec2 min(Between(-10, 100), Between(-10, 100));
+        return {min, min + Vec2(Between(3, 45), Between(3, 45))};
+    }
+    Rect Moved(const Rect& place) {
+        const Vec2 step(Between(-8, 8), Between(-8, 8));
+        return {place.min + step, place.max + step};
+    }
+    /// Now and then invisible, so that shapes come and go.
+    float Fade() { return std::array{0.F, 0.3F, 0.6F, 1.F}[Roll(4)]; }
+    std::optional<std::size_t> Clip() { return Roll(3) == 0 ? std::optional(Roll(clips.size())) : std::nullopt; }
+    std::size_t Roll(std::size_t sides) { return chance() % sides; }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(chance); }
+
+    std::mt19937 chance;
+    const Texture& picture;
+    const Texture& disc;
+    std::vector<Thing> things;
+    std::array<Rect, 2> clips{};
+};
+
+TEST_P(RendererTest, EveryFrameOfARandomSceneRedrawnWhereItChangedIsTheFrameDrawnWhole) {
+    constexpr Vec2 Screen{100, 100};
+    constexpr glm::ivec2 Surface{173, 151};
+    constexpr unsigned Seeds = 8;
+    constexpr int Frames = 150;
+    Texture picture(2, 2, Texture::Format::Rgba);
+    PaintSquares(picture, 200);
+    Texture disc(16, 16, Texture::Format::Rgba);
+    PaintDisc(disc);
+    const auto apart = [](std::span<const Damage::Area> areas) {
+        for (std::size_t a = 0; a < areas.size(); ++a) {
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                if (Damage::Overlap(areas[a], areas[b])) return false;
+            }
+        }
+        return areas.size() <= Damage::MostAreas;
+    };
+    for (const auto kept : {EKeptFrame::Apart, EKeptFrame::InSurface}) {
+        const char* where = kept == EKeptFrame::Apart ? "kept apart" : "kept in the surface";
+        for (unsigned seed = 1; seed <= Seeds; ++seed) {
+            Renderer presenter(GetParam(), kept);
+            Damage damage;  // Beside the presenter's, to look at its areas.
+            RandomScene scene(seed, picture, disc);
+            scene.Draw(list);
+            presenter.Present(list, Screen, Surface);
+            damage.Find(list, Screen, Surface);
+            for (int frame = 1; frame <= Frames; ++frame) {
+                scene.Change();
+                scene.Draw(list);
+                presenter.Present(list, Screen, Surface);
+                const auto areas = damage.Find(list, Screen, Surface);
+                EXPECT_TRUE(apart(areas))
+                    << where << ", seed " << seed << ", frame " << frame << ": too many areas, or overlapping ones";
+                const auto whole = KeepsTheFrameDrawnWhole(presenter, list, Screen, Surface);
+                if (!whole) {
+                    ADD_FAILURE() << where << ", seed " << seed << ", frame " << frame << ": " << whole.message();
+                    break;
+                }
+            }
+        }
     }
 }
 
