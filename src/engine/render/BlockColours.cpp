@@ -35,9 +35,14 @@ constexpr int CloseEnough = PixelsPerBlock * 3;
 /// Each step, were the ends stored the other way round.
 constexpr std::array<int, 4> Opposite{1, 0, 3, 2};
 
-/// The black end of a block with clear pixels.
+/// The black end of a block with clear pixels, where it has one.
 constexpr glm::ivec3 Black{0};
 constexpr int BlackStep = 1;
+
+/// How many times less a clear pixel's colour costs than a lit pixel's miss by as much. It draws nothing where it is
+/// sampled alone, since no colour is drawn above its alpha; but a sample between it and a lit neighbour takes a share
+/// of it, about a quarter as the mipmaps are sampled, and the square of that is what it adds.
+constexpr int ClearCostDivisor = 16;
 
 int DistanceSquared(glm::ivec3 a, glm::ivec3 b) {
     const glm::ivec3 d = a - b;
@@ -53,8 +58,8 @@ glm::ivec3 Stored(glm::vec3 level) {
     return stored;
 }
 
-/// Each pixel at the step nearest to it, with the ends in the order that they are stored. A clear pixel takes a black
-/// step, and a fit without one is no fit.
+/// Each pixel at the step nearest to it, with the ends in the order that they are stored. A clear pixel takes the
+/// darkest step, and pays what a filtered sample shows of it.
 Fit Nearest(const Colours& colours, const Clear& clear, glm::ivec3 a, glm::ivec3 b) {
     Fit fit{a, b};
     if (Pack(a) < Pack(b)) std::swap(fit.first, fit.second);
@@ -69,8 +74,15 @@ Fit Nearest(const Colours& colours, const Clear& clear, glm::ivec3 a, glm::ivec3
     fit.error = 0;
     for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
         if (clear[pixel]) {
-            if (levels[BlackStep] != Black) return {};
-            fit.steps[pixel] = BlackStep;
+            int darkest = std::numeric_limits<int>::max();
+            for (int step = 0; step < 4; ++step) {
+                const int brightness = DistanceSquared(levels[step], Black);
+                if (brightness < darkest) {
+                    darkest = brightness;
+                    fit.steps[pixel] = step;
+                }
+            }
+            fit.error += darkest / ClearCostDivisor;
             continue;
         }
         int best = std::numeric_limits<int>::max();
@@ -88,19 +100,23 @@ Fit Nearest(const Colours& colours, const Clear& clear, glm::ivec3 a, glm::ivec3
     return fit;
 }
 
-/// The pixels gathered by their steps: what a pair of ends leaves of their error is then quick to tell.
+/// The pixels gathered by their steps: what a pair of ends leaves of their error is then quick to tell. A clear pixel
+/// counts as black, at its share of a lit one.
 class StepSums {
 public:
     StepSums(const Colours& colours, const Clear& clear, const Steps& steps) {
         for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
-            if (clear[pixel]) continue;
-            ++counts[steps[pixel]];
-            sums[steps[pixel]] += colours[pixel];
+            if (clear[pixel]) {
+                ++counts[steps[pixel]];
+                continue;
+            }
+            counts[steps[pixel]] += ClearCostDivisor;
+            sums[steps[pixel]] += colours[pixel] * ClearCostDivisor;
         }
     }
 
     /// The squared error that `first` and `second`, stored values of a channel, leave in it, less what the pixels'
-    /// own squares add, which is the same for any ends.
+    /// own squares add, which is the same for any ends; in `ClearCostDivisor`ths.
     int Error(int channel, int first, int second) const {
         const int bits = ColourBits[channel];
         const int a = Widen(first, bits);
@@ -134,6 +150,16 @@ public:
         const float determinant = aa * bb - ab * ab;
         if (determinant < 1e-3F) return fallback;
         return {(bb * ax - ab * bx) / determinant, (aa * bx - ab * ax) / determinant};
+    }
+
+    /// What unrounded ends leave of the error, in the same measure as `Error`, over all three channels.
+    float Error(glm::vec3 first, glm::vec3 second) const {
+        float error = 0;
+        for (int step = 0; step < 4; ++step) {
+            const glm::vec3 level = glm::mix(first, second, static_cast<float>(ColourWeights[step]) / 256);
+            error += glm::dot(level, static_cast<float>(counts[step]) * level - 2.F * glm::vec3(sums[step]));
+        }
+        return error;
     }
 
 private:
@@ -211,7 +237,7 @@ glm::vec3 MainAxis(const glm::mat3& spread, glm::vec3 start) {
 template <typename Score>
 std::array<glm::ivec3, SplitsRefined> BestSplits(int count, Score score) {
     std::array<float, SplitsRefined> scores;
-    scores.fill(-1);
+    scores.fill(std::numeric_limits<float>::lowest());
     std::array<glm::ivec3, SplitsRefined> splits{};
     for (int i = 0; i <= count; ++i) {
         for (int j = i; j <= count; ++j) {
@@ -231,42 +257,63 @@ std::array<glm::ivec3, SplitsRefined> BestSplits(int count, Score score) {
     return splits;
 }
 
-Fit CompressSpread(const Colours& colours) {
-    const Clear none{};
-    glm::vec3 mean(0);
-    for (const glm::ivec3& colour : colours) mean += glm::vec3(colour);
-    mean /= static_cast<float>(PixelsPerBlock);
+/// The pixels of a block that are not clear, their mean colour, and how they spread around it.
+struct Lit {
+    std::array<int, PixelsPerBlock> pixels{};
+    int count = 0;
+    glm::vec3 mean{0};
+    glm::mat3 spread{0};
 
+    Lit(const Colours& colours, const Clear& clear) {
+        for (int pixel = 0; pixel < PixelsPerBlock; ++pixel) {
+            if (!clear[pixel]) pixels[count++] = pixel;
+        }
+        if (count == 0) return;
+        for (int pixel = 0; pixel < count; ++pixel) mean += glm::vec3(colours[pixels[pixel]]);
+        mean /= static_cast<float>(count);
+        for (int pixel = 0; pixel < count; ++pixel) {
+            const glm::vec3 offset = glm::vec3(colours[pixels[pixel]]) - mean;
+            spread += glm::outerProduct(offset, offset);
+        }
+    }
+
+    /// The line that they spread along the most. The column of the widest channel cannot be square to it, unless the
+    /// colours spread alike along two.
+    glm::vec3 MainAxis() const {
+        int widest = 0;
+        for (int channel = 1; channel < 3; ++channel) {
+            if (spread[channel][channel] > spread[widest][widest]) widest = channel;
+        }
+        return Blocks::MainAxis(spread, spread[widest]);
+    }
+};
+
+/// The ends that fit the lit pixels best along the line that they spread along the most, whatever that makes of the
+/// clear ones.
+Fit CompressSpread(const Colours& colours, const Clear& clear) {
+    const Lit lit(colours, clear);
+    if (lit.count == 0) return Nearest(colours, clear, Black, Black);
+    const glm::vec3 mean = lit.mean;
     const OneColour one = OneColourEnds(glm::ivec3(glm::round(mean)));
-    Fit best = Nearest(colours, none, one.ends.first, one.ends.second);
+    Fit best = Nearest(colours, clear, one.ends.first, one.ends.second);
     if (best.error <= CloseEnough) return best;
 
-    glm::mat3 spread(0);
-    for (const glm::ivec3& colour : colours) {
-        spread += glm::outerProduct(glm::vec3(colour) - mean, glm::vec3(colour) - mean);
-    }
-    // The column of the widest channel cannot be square to the line, unless the colours spread alike along two.
-    int widest = 0;
-    for (int channel = 1; channel < 3; ++channel) {
-        if (spread[channel][channel] > spread[widest][widest]) widest = channel;
-    }
-    const glm::vec3 axis = MainAxis(spread, spread[widest]);
+    const glm::vec3 axis = lit.MainAxis();
     float nearest = std::numeric_limits<float>::max();
     float farthest = std::numeric_limits<float>::lowest();
-    for (const glm::ivec3& colour : colours) {
-        const float along = glm::dot(glm::vec3(colour) - mean, axis);
+    for (int pixel = 0; pixel < lit.count; ++pixel) {
+        const float along = glm::dot(glm::vec3(colours[lit.pixels[pixel]]) - mean, axis);
         nearest = std::min(nearest, along);
         farthest = std::max(farthest, along);
     }
     const Fit ends = Refined(
-        colours, none, Nearest(colours, none, Stored(mean + axis * farthest), Stored(mean + axis * nearest)), false);
+        colours, clear, Nearest(colours, clear, Stored(mean + axis * farthest), Stored(mean + axis * nearest)), false);
     if (ends.error < best.error) best = ends;
     return best;
 }
 
-/// Where a pixel is clear, its premultiplied colour is black, and it must stay so: even a trace of colour would be
-/// added to what lies under it. So such a block runs from black to the colour that fits the others best, along the line
-/// from black that they spread along the most.
+/// A block that runs from black to the colour that fits its lit pixels best, along the line from black that they spread
+/// along the most: its clear pixels then decode to black exactly, and so do filtered samples of them.
 Fit CompressFromBlack(const Colours& colours, const Clear& clear) {
     std::array<int, PixelsPerBlock> lit{};
     int count = 0;
@@ -315,11 +362,55 @@ Fit CompressFromBlack(const Colours& colours, const Clear& clear) {
     return best;
 }
 
+/// A block whose lit pixels do not lie on one line with black, as where a cream rim meets a dark body beside clear
+/// pixels: both ends go to the lit pixels, the darker as near black as they allow, since the clear pixels take it.
+Fit CompressBesideClear(const Colours& colours, const Clear& clear) {
+    Lit lit(colours, clear);
+    if (lit.count == 0) return Nearest(colours, clear, Black, Black);
+    glm::vec3 axis = lit.MainAxis();
+    // From the dark end, where the clear pixels sit, to the bright one.
+    if (glm::dot(axis, glm::vec3(1)) < 0) axis = -axis;
+    SortAlong(lit.pixels, lit.count, colours, axis);
+    const int count = lit.count;
+
+    // The runs from the dark end outwards; every clear pixel is at the dark end.
+    constexpr std::array<int, 4> StepsFromDark{1, 3, 2, 0};
+    const auto sumsOf = [&](int i, int j, int k) {
+        const std::array<int, 5> bounds{0, i, j, k, count};
+        Steps steps;
+        steps.fill(StepsFromDark[0]);
+        for (int run = 0; run < 4; ++run) {
+            for (int pixel = bounds[run]; pixel < bounds[run + 1]; ++pixel) {
+                steps[lit.pixels[pixel]] = StepsFromDark[run];
+            }
+        }
+        return std::pair{StepSums(colours, clear, steps), steps};
+    };
+    const auto solve = [&](int i, int j, int k) {
+        const auto [sums, steps] = sumsOf(i, j, k);
+        const auto ends = sums.BestEnds(false, {lit.mean, glm::vec3(0)});
+        return std::pair{ends, sums.Error(ends.first, ends.second)};
+    };
+    Fit best;
+    for (const glm::ivec3 split : BestSplits(count, [&](int i, int j, int k) { return -solve(i, j, k).second; })) {
+        const auto [first, second] = solve(split[0], split[1], split[2]).first;
+        const Fit fit = Refined(colours, clear, Nearest(colours, clear, Stored(first), Stored(second)), false);
+        if (fit.error < best.error) best = fit;
+    }
+    return best;
+}
+
 }  // namespace
 
 std::uint64_t CompressColours(const Colours& colours, const std::array<bool, PixelsPerBlock>& clear) {
-    const bool anyClear = std::ranges::find(clear, true) != clear.end();
-    const Fit fit = anyClear ? CompressFromBlack(colours, clear) : CompressSpread(colours);
+    // A clear pixel draws nothing whatever colour it decodes to, so a block may spend both ends on its lit pixels; but
+    // where a filtered sample would show too much of the clear pixels' colour, a block from black does better.
+    Fit fit = CompressSpread(colours, clear);
+    if (std::ranges::find(clear, true) != clear.end()) {
+        for (const Fit& other : {CompressBesideClear(colours, clear), CompressFromBlack(colours, clear)}) {
+            if (other.error <= fit.error) fit = other;
+        }
+    }
     std::uint64_t bits = static_cast<std::uint64_t>(Pack(fit.first)) | static_cast<std::uint64_t>(Pack(fit.second))
                                                                            << 16;
     for (int pixel = 0; pixel < PixelsPerBlock; ++pixel)

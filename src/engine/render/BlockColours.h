@@ -11,7 +11,7 @@ namespace Engine::Blocks {
 using Colours = std::array<glm::ivec3, PixelsPerBlock>;
 
 /// The colour half of a block of premultiplied `colours`, as near to them as it can come. A pixel that is `clear`
-/// stays black whatever its colour: so nothing is added where it is drawn.
+/// takes the darkest step, whatever its colour: it is drawn with none, and filtered samples take little of it.
 std::uint64_t CompressColours(const Colours& colours, const std::array<bool, PixelsPerBlock>& clear);
 
 }  // namespace Engine::Blocks

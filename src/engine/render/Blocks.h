@@ -24,8 +24,10 @@ void CompressRow(int width, int rows, const std::uint8_t* pixels, std::uint8_t* 
 
 /// Squeezes premultiplied RGBA pixels, rows from the top down, into rows of blocks in the same order. A block keeps
 /// two alphas and the steps between them, and two colours and the steps between them, each chosen to lie as near as
-/// they can to its sixteen pixels. A pixel that is wholly clear comes back clear black, and one that is wholly opaque
-/// comes back opaque; so a block where clear pixels meet one colour, as at the rim of a sprite, keeps its rim.
+/// they can to its sixteen pixels. A pixel that is wholly opaque comes back opaque, and one that is wholly clear comes
+/// back wholly clear, at the darkest colour of its block: drawn, a colour is never above its alpha, so the pixel adds
+/// nothing, and a filtered sample shows little of it. So a block where clear pixels meet the rim of a sprite keeps the
+/// rim's colours.
 std::shared_ptr<std::uint8_t[]> Compress(glm::ivec2 size, const std::uint8_t* pixels);
 
 }  // namespace Engine::Blocks

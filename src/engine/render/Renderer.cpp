@@ -62,7 +62,10 @@ vec4 Sample() {
 }
 
 void main() {
+    // Every picture is premultiplied, so no colour is ever above its alpha; blocks may decode a clear texel with some,
+    // which would be added to whatever lies under it. A glyph page reads its one channel as all four, and keeps it.
     vec4 texel = Sample();
+    texel.rgb = min(texel.rgb, vec3(texel.a));
     result = texel * color;
 #if GLYPHS
     // From the scale, not from the field itself, whose slope vanishes along the middle of a thin stroke.

@@ -86,15 +86,29 @@ constexpr std::array<int, 3> Cream{255, 248, 234};
 constexpr std::array<int, 3> Ink{27, 33, 64};
 constexpr std::array<int, 3> Felt{28, 154, 152};
 
+/// A texel as the fragment shader takes it: no colour above its alpha, as in every premultiplied picture.
+Pixel Drawn(Pixel texel) {
+    for (int channel = 0; channel < 3; ++channel) texel[channel] = std::min(texel[channel], texel[3]);
+    return texel;
+}
+
+/// The sample half way between two texels, as a filtered sample reads it.
+Pixel HalfWay(const Pixel& a, const Pixel& b) {
+    Pixel half;
+    for (int channel = 0; channel < 4; ++channel) half[channel] = (a[channel] + b[channel]) / 2;
+    return half;
+}
+
 /// How far a colour is from grey, as the shares of its channels in their sum.
 std::array<double, 3> Hue(const Pixel& pixel) {
     const double sum = pixel[0] + pixel[1] + pixel[2];
     return {pixel[0] / sum, pixel[1] / sum, pixel[2] / sum};
 }
 
-TEST(BlocksTest, ABlockComesBackNearItsPixelsInItsOwnHueAndClearStaysClearBlackAndOpaqueStaysOpaque) {
+TEST(BlocksTest, ABlockComesBackNearItsPixelsInItsOwnHueAndClearStaysClearAndOpaqueStaysOpaque) {
     // The bounds are the root mean squares of the colour channels' errors and of the alpha's, in levels. Where the
-    // pixels do not lie on a line, or lie on it away from the steps, no block fits them closely.
+    // pixels do not lie on a line, or lie on it away from the steps, no block fits them closely. A clear pixel may
+    // come back with a colour, which the shader drops; but a sample half way to a lit neighbour shows half of it.
     struct Case {
         std::string name;
         Block pixels;
@@ -109,9 +123,9 @@ TEST(BlocksTest, ABlockComesBackNearItsPixelsInItsOwnHueAndClearStaysClearBlackA
         {"ink across cream",
          Made([](int x, int y) { return x == y ? Pixel{27, 33, 64, 255} : Pixel{255, 248, 234, 255}; }), 2.5, 0},
         {"a gold rim against clear",
-         Made([](int x, int) { return Premultiplied(Gold, std::array{0, 96, 224, 255}[x]); }), 11, 0},
+         Made([](int x, int) { return Premultiplied(Gold, std::array{0, 96, 224, 255}[x]); }), 9, 0},
         {"a cream rim against clear, seen softly",
-         Made([](int x, int y) { return Premultiplied(Cream, std::clamp(110 * (x + y) - 220, 0, 255)); }), 19, 0},
+         Made([](int x, int y) { return Premultiplied(Cream, std::clamp(110 * (x + y) - 220, 0, 255)); }), 12, 0},
         {"clear pixels that kept a colour",
          Made([](int x, int) { return x < 2 ? Pixel{200, 90, 30, 0} : Premultiplied(Felt, 255); }), 1.5, 0},
         {"an alpha ramp", Made([](int x, int y) { return Premultiplied(Ink, 17 * (4 * y + x)); }), 4.2, 11},
@@ -121,19 +135,37 @@ TEST(BlocksTest, ABlockComesBackNearItsPixelsInItsOwnHueAndClearStaysClearBlackA
         {"a clear pixel among faint ones",
          WithAlphas(Gold, {26, 59, 29, 42, 74, 15, 70, 50, 38, 0, 19, 3, 12, 75, 59, 16}), 5.5, 4},
         {"a soft edge between clear and opaque",
-         Made([](int x, int) { return Premultiplied(Felt, std::array{0, 40, 200, 255}[x]); }), 12.5, 0},
+         Made([](int x, int) { return Premultiplied(Felt, std::array{0, 40, 200, 255}[x]); }), 5, 0},
+        // A card's rim, cream over its shade, above clear: the shade is not a step from black to the cream, and a block
+        // that keeps clear pixels black turns it grey.
+        {"a stacked rim above clear", Made([](int, int y) {
+             return y < 2 ? std::array{Premultiplied(Cream, 255), Pixel{197, 186, 166, 255}}[y] : Pixel{0, 0, 0, 0};
+         }),
+         7, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const Block decoded = RoundTrip(test.pixels);
         double colourSquares = 0;
         double alphaSquares = 0;
+        int worstBleed = 0;
         for (int pixel = 0; pixel < Blocks::Side * Blocks::Side; ++pixel) {
             SCOPED_TRACE(testing::Message() << "pixel " << pixel);
             const Pixel& wanted = test.pixels[pixel];
             const Pixel& got = decoded[pixel];
             if (wanted[3] == 0) {
-                EXPECT_EQ(got, (Pixel{0, 0, 0, 0})) << "clear";
+                EXPECT_EQ(got[3], 0) << "clear";
+                const int x = pixel % Blocks::Side;
+                const int y = pixel / Blocks::Side;
+                for (const auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    if (x + dx < 0 || x + dx >= Blocks::Side || y + dy < 0 || y + dy >= Blocks::Side) continue;
+                    const int neighbour = Blocks::Side * (y + dy) + x + dx;
+                    const Pixel drawn = Drawn(HalfWay(got, decoded[neighbour]));
+                    const Pixel plain = HalfWay(wanted, test.pixels[neighbour]);
+                    for (int channel = 0; channel < 3; ++channel) {
+                        worstBleed = std::max(worstBleed, drawn[channel] - plain[channel]);
+                    }
+                }
                 continue;
             }
             if (wanted[3] == 255) EXPECT_EQ(got[3], 255) << "opaque";
@@ -147,6 +179,7 @@ TEST(BlocksTest, ABlockComesBackNearItsPixelsInItsOwnHueAndClearStaysClearBlackA
         constexpr double Pixels = Blocks::Side * Blocks::Side;
         EXPECT_LE(std::sqrt(colourSquares / (3 * Pixels)), test.colourBound);
         EXPECT_LE(std::sqrt(alphaSquares / Pixels), test.alphaBound);
+        EXPECT_LE(worstBleed, 20) << "levels of a clear pixel's colour that a sample half way to it shows";
     }
 }
 
