@@ -362,9 +362,11 @@ Fit CompressFromBlack(const Colours& colours, const Clear& clear) {
     return best;
 }
 
-/// A block whose lit pixels do not lie on one line with black, as where a cream rim meets a dark body beside clear
-/// pixels: both ends go to the lit pixels, the darker as near black as they allow, since the clear pixels take it.
-Fit CompressBesideClear(const Colours& colours, const Clear& clear) {
+/// The lit pixels split, in their order along the line that they spread along, into a run at each step, in every way
+/// there is, with the clear ones at the dark end; the ways that fit best unrounded are refined. Where lit pixels do not
+/// lie on one line with black, as where a cream rim meets a dark body beside clear pixels, both ends go to them, the
+/// darker as near black as they allow.
+Fit CompressInRuns(const Colours& colours, const Clear& clear) {
     Lit lit(colours, clear);
     if (lit.count == 0) return Nearest(colours, clear, Black, Black);
     glm::vec3 axis = lit.MainAxis();
@@ -406,10 +408,13 @@ std::uint64_t CompressColours(const Colours& colours, const std::array<bool, Pix
     // A clear pixel draws nothing whatever colour it decodes to, so a block may spend both ends on its lit pixels; but
     // where a filtered sample would show too much of the clear pixels' colour, a block from black does better.
     Fit fit = CompressSpread(colours, clear);
+    if (fit.error > CloseEnough) {
+        const Fit runs = CompressInRuns(colours, clear);
+        if (runs.error < fit.error) fit = runs;
+    }
     if (std::ranges::find(clear, true) != clear.end()) {
-        for (const Fit& other : {CompressBesideClear(colours, clear), CompressFromBlack(colours, clear)}) {
-            if (other.error <= fit.error) fit = other;
-        }
+        const Fit fromBlack = CompressFromBlack(colours, clear);
+        if (fromBlack.error <= fit.error) fit = fromBlack;
     }
     std::uint64_t bits = static_cast<std::uint64_t>(Pack(fit.first)) | static_cast<std::uint64_t>(Pack(fit.second))
                                                                            << 16;
