@@ -160,8 +160,10 @@ TEST(BlocksTest, ABlockComesBackNearItsPixelsInItsOwnHueAndClearStaysClearAndOpa
                 for (const auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                     if (x + dx < 0 || x + dx >= Blocks::Side || y + dy < 0 || y + dy >= Blocks::Side) continue;
                     const int neighbour = Blocks::Side * (y + dy) + x + dx;
+                    if (test.pixels[neighbour][3] == 0) continue;
+                    // Premultiplied, a clear pixel is black, whatever colour it was given.
                     const Pixel drawn = Drawn(HalfWay(got, decoded[neighbour]));
-                    const Pixel plain = HalfWay(wanted, test.pixels[neighbour]);
+                    const Pixel plain = HalfWay({0, 0, 0, 0}, test.pixels[neighbour]);
                     for (int channel = 0; channel < 3; ++channel) {
                         worstBleed = std::max(worstBleed, drawn[channel] - plain[channel]);
                     }
