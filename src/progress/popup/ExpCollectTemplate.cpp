@@ -59,7 +59,8 @@ void BuildFlyingStars(Builder center) {
 }
 
 void BuildGrade(Builder board) {
-    const auto effect = board.Child("ExpEffect").At(0, 110);
+    // Its group lets it give way to the level-up panel.
+    const auto effect = board.Child("ExpEffect").At(0, 110).With<CanvasGroup>();
     Kit::Picture(effect, "Shade", "fx/glow", {2100, 2300}, Night).At(0, -80);
     const auto center = effect.Child("Center");
     Celebration::Halo(center, "Light", 1150);
@@ -108,6 +109,7 @@ void BuildExpHead(Builder board) {
 void BuildLevelUp(Builder board) {
     const auto levelUp = board.Child("LevelUpBoard").Stretch().With<CanvasGroup>(0.F).With<Image>(Night.WithAlpha(0.7));
     // The shade fades in over the grade, and the panel comes in whole on it, so that the grade never shows through.
+    // The grade fades out meanwhile, so that nothing of it shows through the panel when the whole board fades.
     const auto panel = Kit::PanelPiece(Kit::Picture(levelUp, "Board", "kit/panel_dark", {780, 900})).At(0, -20);
     panel.Add<GrowInWithFade>(levelUp.Get<CanvasGroup>());
     Celebration::Halo(panel, "Light", 760).At(0, 60);

@@ -197,6 +197,7 @@ Task<> ExpCollectUIForm::ShowLevelUpPanel() {
     }
     ReportLevelUp();
     soundSystem->PlaySoundEffect(ESoundType::LevelUp);
+    Tweens::Fade(*GetElement<Animator>(ANR_ExpEffect)->Owner().Get<CanvasGroup>(), 0, LevelUpFadeSeconds);
     co_await Tweens::Fade(*GetElement<CanvasGroup>(CG_LevelUp), 1, LevelUpFadeSeconds);
 }
 

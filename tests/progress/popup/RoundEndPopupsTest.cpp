@@ -107,7 +107,7 @@ TEST_F(RoundEndPopupsTest, ExperienceFillsTheBarLevelByLevelAndAnnouncesALevelUp
     }
 }
 
-TEST_F(RoundEndPopupsTest, NothingUnderTheLevelUpPanelShowsThroughItsPaperWhileItComesIn) {
+TEST_F(RoundEndPopupsTest, NothingUnderTheLevelUpPanelShowsThroughItsPaperWhileItComesInOrGoes) {
     Launch();
     OpenExp({7, 750}, {8, 0});
     const CanvasGroup& levelUp = Part<ExpCollectUIForm>("Board/LevelUpBoard").Get<CanvasGroup>();
@@ -116,9 +116,10 @@ TEST_F(RoundEndPopupsTest, NothingUnderTheLevelUpPanelShowsThroughItsPaperWhileI
     // How many pixels inside the panel's frame change when the grade under it goes.
     const auto showingThrough = [&] {
         const Picture over = game.Capture();
+        const bool shown = grade.IsActiveSelf();
         grade.SetActive(false);
         const Picture bare = game.Capture();
-        grade.SetActive(true);
+        grade.SetActive(shown);
         const float pixelsPerUnit = static_cast<float>(over.height) / Screen::Height;
         const Rect bounds = ScreenBounds(panel);
         const float frame = 56 * bounds.Width() / panel.Size().x;
@@ -133,6 +134,13 @@ TEST_F(RoundEndPopupsTest, NothingUnderTheLevelUpPanelShowsThroughItsPaperWhileI
     for (const float seen : {0.2F, 0.5F, 0.8F, 1.F}) {
         ASSERT_TRUE(game.AdvanceUntil([&] { return levelUp.GetAlpha() >= seen; }));
         EXPECT_EQ(showingThrough(), 0) << "at alpha " << levelUp.GetAlpha();
+    }
+    // The whole board fades as it hands over, the panel with it.
+    const CanvasGroup& board = Part<ExpCollectUIForm>("Board").Get<CanvasGroup>();
+    game.Back();
+    for (const float seen : {0.8F, 0.5F, 0.2F}) {
+        ASSERT_TRUE(game.AdvanceUntil([&] { return board.GetAlpha() <= seen; }));
+        EXPECT_EQ(showingThrough(), 0) << "at alpha " << board.GetAlpha();
     }
 }
 
