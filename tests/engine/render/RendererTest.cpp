@@ -420,7 +420,8 @@ private:
 
 TEST_P(RendererTest, EveryFrameOfARandomSceneRedrawnWhereItChangedIsTheFrameDrawnWhole) {
     constexpr Vec2 Screen{100, 100};
-    constexpr glm::ivec2 Surface{173, 151};
+    // At one pixel and two to a unit, and letterboxed at no whole number of pixels to a unit.
+    constexpr std::array<glm::ivec2, 3> Surfaces{{{100, 100}, {200, 200}, {173, 151}}};
     constexpr unsigned Seeds = 8;
     constexpr int Frames = 150;
     Texture picture(2, 2, Texture::Format::Rgba);
@@ -436,25 +437,28 @@ TEST_P(RendererTest, EveryFrameOfARandomSceneRedrawnWhereItChangedIsTheFrameDraw
         return areas.size() <= Damage::MostAreas;
     };
     for (const auto kept : {EKeptFrame::Apart, EKeptFrame::InSurface}) {
-        const char* where = kept == EKeptFrame::Apart ? "kept apart" : "kept in the surface";
-        for (unsigned seed = 1; seed <= Seeds; ++seed) {
-            Renderer presenter(GetParam(), kept);
-            Damage damage;  // Beside the presenter's, to look at its areas.
-            RandomScene scene(seed, picture, disc);
-            scene.Draw(list);
-            presenter.Present(list, Screen, Surface);
-            damage.Find(list, Screen, Surface);
-            for (int frame = 1; frame <= Frames; ++frame) {
-                scene.Change();
+        for (const glm::ivec2 surface : Surfaces) {
+            const std::string where = fmt::format(
+                "{} at {}x{}", kept == EKeptFrame::Apart ? "kept apart" : "kept in the surface", surface.x, surface.y);
+            for (unsigned seed = 1; seed <= Seeds; ++seed) {
+                Renderer presenter(GetParam(), kept);
+                Damage damage;  // Beside the presenter's, to look at its areas.
+                RandomScene scene(seed, picture, disc);
                 scene.Draw(list);
-                presenter.Present(list, Screen, Surface);
-                const auto areas = damage.Find(list, Screen, Surface);
-                EXPECT_TRUE(apart(areas))
-                    << where << ", seed " << seed << ", frame " << frame << ": too many areas, or overlapping ones";
-                const auto whole = KeepsTheFrameDrawnWhole(presenter, list, Screen, Surface);
-                if (!whole) {
-                    ADD_FAILURE() << where << ", seed " << seed << ", frame " << frame << ": " << whole.message();
-                    break;
+                presenter.Present(list, Screen, surface);
+                damage.Find(list, Screen, surface);
+                for (int frame = 1; frame <= Frames; ++frame) {
+                    scene.Change();
+                    scene.Draw(list);
+                    presenter.Present(list, Screen, surface);
+                    const auto areas = damage.Find(list, Screen, surface);
+                    EXPECT_TRUE(apart(areas))
+                        << where << ", seed " << seed << ", frame " << frame << ": too many areas, or overlapping ones";
+                    const auto whole = KeepsTheFrameDrawnWhole(presenter, list, Screen, surface);
+                    if (!whole) {
+                        ADD_FAILURE() << where << ", seed " << seed << ", frame " << frame << ": " << whole.message();
+                        break;
+                    }
                 }
             }
         }
