@@ -96,7 +96,7 @@ MoreFuncGuide& BuildMoreFuncGuide(Builder overlay, Button& newGame, const MoreFu
     // The hand swings about its wrist, below the button and within the screen, and its fingertip passes under the
     // button.
     const auto hand = Kit::Picture(overlay.Child("Pointer"), "Hand", "guide/hand", {}, WhiteClear);
-    guide.hand = *hand.Pivot(Anchor::Bottom).At(0, -230);
+    guide.hand = *hand.Pivot(Anchor::Bottom).At(0, -220);
     guide.handImg = hand.Get<Image>();
     return guide;
 }

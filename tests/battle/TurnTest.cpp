@@ -145,21 +145,28 @@ TEST_F(TurnTest, AWinningWildCardAsksForNoColour) {
     EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), testing::ElementsAre(0, 16, 16, 16));
 }
 
-TEST_F(TurnTest, APlayRecoloursTheRingOnlyWithACardOfAnotherColour) {
-    for (const auto& [played, shown] :
-         {std::pair{Red(_7), ESuit::Red}, {Black(_CustomSuit), ESuit::Red}, {Green(_5), ESuit::Green}}) {
-        SCOPED_TRACE(played.Key());
-        Start({.hand = {Red(_7), Green(_5), Black(_CustomSuit), Blue(_3)}});
+TEST_F(TurnTest, APlayRecoloursTheRingOnlyWithACardOfAnotherColourAndSeveralCardsWithTheLast) {
+    struct Case {
+        CardList played;
+        ESuit shown;
+    };
+    for (const auto& [played, shown] : {Case{{Red(_7)}, ESuit::Red}, Case{{Black(_CustomSuit)}, ESuit::Red},
+                                        Case{{Green(_5)}, ESuit::Green}, Case{{Red(_7), Green(_7)}, ESuit::Green}}) {
+        SCOPED_TRACE(played.back().Key());
+        CardList hand = played;
+        hand.push_back(Blue(_3));
+        Start({.hand = hand});
         Service<AppState>().stepManual = true;  // The opponents' plays would recolour it too.
         const Ref<PlayOrderRing> ring = Scene::Current().FindActive<BattleController>()->ring;
         ASSERT_EQ(ring->image->GetSprite().Key(), "table/ring_Red");
-        game.Tap(PointOn(played));
+        for (const Card& card : played) TapCard(card);
+        if (played.size() > 1) game.Tap(Confirm());
         bool faded = false;
         for (int frame = 0; frame < 180; ++frame) {  // The flight, and a whole change of colour after it.
             game.Step();
             faded |= ring->image->GetColor().a < 0.7F;
         }
-        EXPECT_EQ(Top(), played);
+        EXPECT_EQ(Top(), played.back());
         EXPECT_EQ(ring->image->GetSprite().Key(), fmt::format("table/ring_{}", EnumName(shown)));
         EXPECT_FLOAT_EQ(ring->image->GetColor().a, 0.8F);
         EXPECT_EQ(faded, shown != ESuit::Red);

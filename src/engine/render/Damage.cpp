@@ -54,11 +54,12 @@ void CutAround(const Damage::Area& area, const Damage::Area& cutter, Take take) 
     if (cutter.max.x < area.max.x) take(Damage::Area{{cutter.max.x, bottom}, {area.max.x, top}});
 }
 
-/// The first of `areas` that passes `test`, or none.
-template <typename Test>
-const Damage::Area* FirstOf(std::span<const Damage::Area> areas, Test test) {
-    const auto found = std::ranges::find_if(areas, test);
-    return found == areas.end() ? nullptr : &*found;
+/// The index of the first of `areas` that overlaps `area`, or none.
+std::optional<int> FirstOverlapping(std::span<const Damage::Area> areas, const Damage::Area& area) {
+    for (int index = 0; index < std::ssize(areas); ++index) {
+        if (Damage::Overlap(areas[index], area)) return index;
+    }
+    return std::nullopt;
 }
 
 /// A few areas, kept without allocating.
@@ -207,15 +208,20 @@ void Damage::Add(Area area) {
     Pieces left({glm::max(area.min, glm::ivec2(0)), glm::min(area.max, surface)});
     for (int cuts = 0; const auto piece = left.Take();) {
         if (piece->min.x >= piece->max.x || piece->min.y >= piece->max.y) continue;
-        const Area* other = FirstOf(Areas(), [&](const Area& each) { return Overlap(each, *piece); });
-        if (other && Contains(*other, *piece)) continue;
-        if (other && Union(*other, *piece).Pixels() <= other->Pixels() + piece->Pixels()) {
-            left.Add(Union(*other, *piece));
-            Remove(*other);
-        } else if (other && cuts++ < MostCuts && left.HasRoomToCut()) {
+        const auto index = FirstOverlapping(Areas(), *piece);
+        if (!index) {
+            Keep(*piece);
+            continue;
+        }
+        const Area other = areas[*index];
+        if (Contains(other, *piece)) continue;
+        if (Union(other, *piece).Pixels() <= other.Pixels() + piece->Pixels()) {
+            left.Add(Union(other, *piece));
+            Remove(*index);
+        } else if (cuts++ < MostCuts && left.HasRoomToCut()) {
             std::array<Area, 4> parts;
             std::size_t count = 0;
-            CutAround(*piece, *other, [&](const Area& part) { parts.at(count++) = part; });
+            CutAround(*piece, other, [&](const Area& part) { parts.at(count++) = part; });
             while (count > 0) left.Add(parts[--count]);
         } else {
             Keep(*piece);
@@ -225,20 +231,22 @@ void Damage::Add(Area area) {
 
 void Damage::Keep(Area area) {
     // Each turn takes an area away, so this ends.
-    const auto overlapping = [&](const Area& other) { return Overlap(other, area); };
     const auto growth = [&](const Area& other) { return Union(other, area).Pixels() - other.Pixels(); };
     for (;;) {
-        const Area* other = FirstOf(Areas(), overlapping);
-        if (!other && areaCount == MostAreas) other = &*std::ranges::min_element(Areas(), {}, growth);
-        if (!other) break;
-        area = Union(*other, area);
-        Remove(*other);
+        auto index = FirstOverlapping(Areas(), area);
+        if (!index && areaCount == MostAreas) {
+            const auto kept = Areas();
+            index = static_cast<int>(std::ranges::distance(kept.begin(), std::ranges::min_element(kept, {}, growth)));
+        }
+        if (!index) break;
+        area = Union(areas[*index], area);
+        Remove(*index);
     }
     areas[areaCount++] = area;
 }
 
-void Damage::Remove(const Area& kept) {
-    areas[&kept - areas.data()] = areas[--areaCount];
+void Damage::Remove(int index) {
+    areas.at(index) = areas[--areaCount];
 }
 
 }  // namespace Engine

@@ -60,8 +60,8 @@ private:
     void Add(Area area);
     /// Adds `area` as it is, joined with whatever it overlaps, and with the one that grows least when there is no room.
     void Keep(Area area);
-    /// Takes away one of the areas, which must be that very one.
-    void Remove(const Area& kept);
+    /// Takes away the area at `index`; the last one takes its place.
+    void Remove(int index);
     std::span<const Area> Areas() const { return std::span(areas).first(areaCount); }
 
     DrawList before;

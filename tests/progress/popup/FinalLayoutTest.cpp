@@ -1,10 +1,11 @@
-// The podium and the guide that may be shown over it, on a phone's screen and on a narrow one.
+// The podium and the guide that may be shown over it, at every shape of screen that the game takes.
 #include "SimpleFramework/ui/UIManager.h"
 #include "devtools/Showcase.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenSpace.h"
 #include "progress/popup/FinalUIForm.h"
 #include "support/GameTest.h"
+#include "support/ScreenShapes.h"
 
 namespace Main {
 namespace {
@@ -50,8 +51,8 @@ protected:
     GameDriver game{{.dataDir = folder.path, .size = GetParam()}};
 };
 
-INSTANTIATE_TEST_SUITE_P(, FinalLayoutTest, testing::Values(glm::ivec2(540, 960), glm::ivec2(412, 960)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(, FinalLayoutTest, testing::ValuesIn(ScreenShapes),
+                         [](const auto& info) { return ShapeName(info); });
 
 TEST_P(FinalLayoutTest, TheGuideCoversNoButtonAndNoLineOfThePodiumAndStaysOnTheScreen) {
     Showcase::Find("FinalUIForm.Guide").Open(game);

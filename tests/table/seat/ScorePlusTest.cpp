@@ -1,5 +1,5 @@
-// Where the labels of a round's end fly, for each seat and either hand, on a phone's screen and on a narrow one.
-#include <set>
+// Where the labels of a round's end fly, for each seat and either hand, at every shape of screen that the game takes.
+#include <map>
 
 #include "devtools/TableStage.h"
 #include "engine/core/EnumNames.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "progress/model/ISettingsInfo.h"
 #include "support/GameTest.h"
+#include "support/ScreenShapes.h"
 #include "table/middle/BattleMiddleUIForm.h"
 #include "table/seat/ScoreBadge.h"
 #include "table/seat/ScorePlus.h"
@@ -34,8 +35,8 @@ protected:
     TableStage stage{game};
 };
 
-INSTANTIATE_TEST_SUITE_P(, ScorePlusTest, testing::Values(glm::ivec2(540, 960), glm::ivec2(412, 960)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(, ScorePlusTest, testing::ValuesIn(ScreenShapes),
+                         [](const auto& info) { return ShapeName(info); });
 
 TEST_P(ScorePlusTest, ALabelKeepsBesideTheBadgeClearOfItsCountAndTheFaceAndWhollyOnTheScreen) {
     constexpr std::array Points{4, 20, 50, 50, 9, 50, 20, 50};
@@ -53,7 +54,8 @@ TEST_P(ScorePlusTest, ALabelKeepsBesideTheBadgeClearOfItsCountAndTheFaceAndWholl
             const Rect face = ScreenBounds(*head.Find("Head"));
 
             int shown = 0;
-            std::set<float> sides;
+            /// How far the labels tossed to each side reached from the count's middle.
+            std::map<int, float> reach;
             double nextAt = 0;
             const bool ended = game.AdvanceUntil([&] {
                 const auto labels = badge.GetAllInChildren<ScorePlus>();
@@ -68,7 +70,9 @@ TEST_P(ScorePlusTest, ALabelKeepsBesideTheBadgeClearOfItsCountAndTheFaceAndWholl
                     const SceneObject& figure = text.Owner();
                     EXPECT_GE(figure.Size().x, text.PreferredWidth()) << "the place measured is the figure's own";
                     const Rect place = ScreenBounds(figure);
-                    sides.insert(place.Center().x > count.Center().x ? 1 : -1);
+                    const int side = place.Center().x > count.Center().x ? 1 : -1;
+                    const float outerEdge = side > 0 ? place.max.x : place.min.x;
+                    reach[side] = std::max(reach[side], std::abs(outerEdge - count.Center().x));
                     if (Overlap(place, count) || ReachesInto(place, face) || !screen.Contains(place.min) ||
                         !screen.Contains(place.max)) {
                         ADD_FAILURE() << text.GetText() << " lies at (" << place.min.x << ", " << place.min.y
@@ -81,12 +85,15 @@ TEST_P(ScorePlusTest, ALabelKeepsBesideTheBadgeClearOfItsCountAndTheFaceAndWholl
                 return false;
             });
             EXPECT_TRUE(ended);
-            // A seat in the middle tosses its labels to either side; a seat at the edge, inwards.
-            const float offCentre = count.Center().x - screen.Center().x;
-            const std::set<float> expected = std::abs(offCentre) < screen.Width() / 4
-                                                 ? std::set<float>{-1, 1}
-                                                 : std::set{offCentre > 0 ? -1.F : 1.F};
-            EXPECT_EQ(sides, expected);
+            // Labels go to either side, and all to one only where the other has no room for them: a side with room
+            // for the farthest of those on the other, and half as much again, is never left out.
+            ASSERT_FALSE(reach.empty());
+            for (const int side : {-1, 1}) {
+                const float room = side > 0 ? screen.max.x - count.Center().x : count.Center().x - screen.min.x;
+                if (!reach.contains(side)) {
+                    EXPECT_LT(room, 1.5F * reach.at(-side)) << "none went " << (side > 0 ? "right" : "left");
+                }
+            }
             badge.Get<ScoreBadge>()->Reset();
         }
     }
