@@ -42,17 +42,44 @@ Builder BuildStarButtons(Builder panel) {
     return stars;
 }
 
+// The board is as tall as what it shows. Once a star short of five is chosen, its foot moves down and takes the lower
+// button with it, and the feedback button comes up in the room that this leaves; everything above stays where it was.
+constexpr Vec2 RatingBoard{880, 844};
+constexpr Vec2 RatingButton{540, 128};
+constexpr float FeedbackRoom = RatingButton.y + 28;
+constexpr float LowerButtonAboveFoot = 142;
+/// The feedback button comes where the lower button stands on the short board.
+constexpr float FeedbackY = LowerButtonAboveFoot - RatingBoard.y;
+
+Clip MakeRoomForFeedback(float boardScale) {
+    using enum EEase;
+    constexpr float Grow = 0.3F;
+    constexpr float PopStart = 0.12F;  // When the lower button has left the place.
+    constexpr float PopTime = 0.25F;
+    Clip room;
+    room[""]
+        .Size({{0, RatingBoard}, {Grow, RatingBoard + Vec2(0, FeedbackRoom), OutCubic}})
+        .Y({{0, 0}, {Grow, -FeedbackRoom / 2 * boardScale, OutCubic}});
+    room["DivideImage"].Alpha({{0, 0}, {Grow, 1}});
+    room["BtnGroup/FeedBackBtn"].Scale({{PopStart, 0}, {PopStart + PopTime, 1, OutBack}});
+    return room.Unscaled();
+}
+
 void BuildRating(Builder form) {
     AddForm<RatingUIForm>(form, {EUIOpenType::Over});
-    const auto panel = Kit::Panel(form, "Panel", {880, 1000}).Title("RatingTitle");
-    BuildFace(panel).At(0, 255);
-    BuildStarButtons(panel).At(0, 15);
+    const auto panel = Kit::Panel(form, "Panel", RatingBoard).Title("RatingTitle");
+    BuildFace(panel).Anchor(Anchor::Top).At(0, -245);
+    BuildStarButtons(panel).Anchor(Anchor::Top).At(0, -485);
+    Kit::Picture(panel, "DivideImage", "kit/divider", {720, 6}).Anchor(Anchor::Top).At(0, -595);
 
-    // The feedback button shows once a star is chosen.
-    Kit::Picture(panel, "DivideImage", "kit/divider", {720, 6}).At(0, -95);
-    const auto buttons = panel.Child("BtnGroup").At(0, -290);
-    Kit::Button(buttons, "FeedBackBtn", Kit::Green, {540, 128}).Text("Feedback").At(0, 88);
-    Kit::Button(buttons, "NotNowAndCanelBtn", Kit::Grey, {540, 128}).At(0, -68).Label()->SetName("NotNowText");
+    const auto buttons = panel.Child("BtnGroup").Stretch();
+    Kit::Button(buttons, "FeedBackBtn", Kit::Green, RatingButton).Text("Feedback").Anchor(Anchor::Top).At(0, FeedbackY);
+    Kit::Button(buttons, "NotNowAndCanelBtn", Kit::Grey, RatingButton)
+        .Anchor(Anchor::Bottom)
+        .At(0, LowerButtonAboveFoot)
+        .Label()
+        ->SetName("NotNowText");
+    panel.With<Animation>(MakeRoomForFeedback(panel->LocalScale().y));
 }
 
 /// An arch of stars that pop up one after the other.

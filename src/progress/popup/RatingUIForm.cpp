@@ -3,6 +3,7 @@
 #include "app/form/widget/EmotionAnime.h"
 #include "app/service/ILocalizationSystem.h"
 #include "common/IPersistenceUtility.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,6 +49,7 @@ ElementTable RatingUIForm::Elements() const {
         {TXT_Cancel, "Panel/BtnGroup/NotNowAndCanelBtn/NotNowText", Kind<Text>},
         {BTN_FeedBack, "Panel/BtnGroup/FeedBackBtn", Kind<Button>},
         {IMG_DivideImage, "Panel/DivideImage", Kind<Image>},
+        {ANN_Panel, "Panel", Kind<Animation>},
     };
 }
 
@@ -116,7 +118,10 @@ void RatingUIForm::UpdateUI() {
 void RatingUIForm::OfferFeedback(bool isOffered) {
     GetElement<Text>(TXT_Cancel)->SetText(localizationSystem->GetLocalization(isOffered ? "Cancel" : "NotNow"));
     GetElement<Image>(IMG_DivideImage)->SetEnabled(isOffered);
-    GetElement<Button>(BTN_FeedBack)->Owner().SetActive(isOffered);
+    SceneObject& feedback = GetElement<Button>(BTN_FeedBack)->Owner();
+    // Only the first star changes the board; another one leaves it as it is.
+    if (isOffered && !feedback.IsActiveSelf()) GetElement<Animation>(ANN_Panel)->Play();
+    feedback.SetActive(isOffered);
 }
 
 void RatingUIForm::ToRate() {

@@ -15,6 +15,8 @@ public:
         TXT_Cancel,
         BTN_FeedBack,
         IMG_DivideImage,
+        /// Makes room on the board for the feedback button.
+        ANN_Panel,
     };
 
     static constexpr int StarCount = 5;

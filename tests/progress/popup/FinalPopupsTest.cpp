@@ -18,6 +18,8 @@ using testing::StartsWith;
 
 constexpr float PodiumTime = 3;
 constexpr float StarShowTime = 2.1F;
+/// For the board to make room for the feedback button after a star.
+constexpr float FeedbackShowTime = 0.4F;
 constexpr const char* LowerButton = "Panel/BtnGroup/NotNowAndCanelBtn";
 
 class FinalPopupsTest : public ResultPopupTest {
@@ -215,7 +217,10 @@ TEST_F(FinalPopupsTest, EachAnswerToTheRatingIsReportedOnce) {
         Open<RatingUIForm>();
         Tap<RatingUIForm>("Panel/Stars/Star_5");  // The stars are still being shown off.
         game.Advance(StarShowTime);
-        if (answer.stars > 0) Tap<RatingUIForm>(fmt::format("Panel/Stars/Star_{}", answer.stars));
+        if (answer.stars > 0) {
+            Tap<RatingUIForm>(fmt::format("Panel/Stars/Star_{}", answer.stars));
+            game.Advance(FeedbackShowTime);
+        }
         for (int star = 1; star <= RatingUIForm::StarCount; ++star) {
             const Builder full = Part<RatingUIForm>(fmt::format("Panel/Stars/Star_{}/FullStar_1", star));
             EXPECT_EQ(full.Get<Image>().IsEnabled(), star <= answer.stars);
