@@ -44,6 +44,17 @@ void ShowEveryButton(BattleTopUIForm& top) {
     top.SetCancelUsable(true);
 }
 
+/// The human has drawn a card that may be played, while each side seat holds more cards than its line has room for.
+Showcase DrawnCard(const std::string& part, bool leftHand) {
+    return {"BattleTopUIForm" + part, EBackdrop::Nothing, [leftHand](GameDriver& game) {
+                const TableStage stage(game);
+                GetModel<ISettingsInfo>()->IsLeftHand().Set(leftHand);
+                stage.LayOut({7, 12, 7, 12});
+                stage.Finish(stage.Draw(_0));
+                ShowEveryButton(*Scene::Current().FindActive<BattleTopUIForm>());
+            }};
+}
+
 void CallOne(BattleTopUIForm& top) {
     ShowEveryButton(top);
     top.GetElement<Animation>(BattleTopUIForm::EElement::ANN_CallOneAnim)->Play();
@@ -82,6 +93,8 @@ const Showcase Showcases[]{
             top.TryGuideForceDrawCard().Forget();
         }),
     Top(".MoreFuncGuide", ShowMoreFuncGuide),
+    DrawnCard(".DrawnCard", false),
+    DrawnCard(".LeftHandDrawnCard", true),
     Top(".Fireworks",
         [](auto& top) { FireworksTemplate.Instantiate(&top.Owner()).template Get<Fireworks>()->Play(1.5F); }),
     Top(".ExpStars",
