@@ -16,9 +16,10 @@ inline constexpr Vec2 WaitingRow{0, -240};
 /// Mirrored for the left hand.
 inline constexpr Vec2 DrawPile{-280, -255};
 /// By seat. The human's is mirrored for the left hand.
-inline constexpr std::array Heads{Vec2{-442, -390}, Vec2{-440, 390}, Vec2{0, 685}, Vec2{440, 390}};
-/// By seat.
-inline constexpr std::array Hands{Vec2{0, -680}, Vec2{-440, 100}, Vec2{0, 500}, Vec2{440, 100}};
+inline constexpr std::array Heads{Vec2{-442, -390}, Vec2{-440, 410}, Vec2{0, 685}, Vec2{440, 410}};
+/// By seat. A side seat's hand keeps clear of the buttons of a decision, which lie under it on the human's side, and
+/// leaves room above it for the score badge under the head.
+inline constexpr std::array Hands{Vec2{0, -680}, Vec2{-440, 120}, Vec2{0, 500}, Vec2{440, 120}};
 
 /// Of the menu and new-game buttons from the top corners of the screen.
 inline constexpr Vec2 CornerInset{80, 90};

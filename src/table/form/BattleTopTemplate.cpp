@@ -35,7 +35,8 @@ void BuildCornerButtons(Builder form) {
 
 void BuildDecision(Builder form) {
     constexpr Vec2 ButtonSize{284, 116};
-    const auto decision = OnTable(form.Child("PlayCardDecision"), {360, -245}).With<RightHandController>();
+    // Low enough to leave the foot of a full side hand clear, and as high as the ONE button below allows.
+    const auto decision = OnTable(form.Child("PlayCardDecision"), {360, -257}).With<RightHandController>();
     Clip pop;
     pop[""].Scale({{0, 0.6}, {0.2, 1, OutBack}});
     for (const Builder button : {Kit::Button(decision, "Cancel", Kit::Red, ButtonSize).Text("Cancel").At(0, 126),
