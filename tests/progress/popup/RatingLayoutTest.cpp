@@ -1,11 +1,12 @@
-// The rating board before a star is chosen and after, on a phone's screen, on the narrowest and on the widest: it
-// leaves no band empty, and when the feedback button comes, only what lies below it moves.
+// The rating board before a star is chosen and after, at every shape of screen that the game takes: it leaves no
+// band empty, and when the feedback button comes, only what lies below it moves.
 #include "SimpleFramework/ui/UIManager.h"
 #include "devtools/Showcase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
 #include "progress/popup/RatingUIForm.h"
 #include "support/GameTest.h"
+#include "support/ScreenShapes.h"
 
 namespace Main {
 namespace {
@@ -67,9 +68,8 @@ protected:
     SceneObject* form = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(, RatingLayoutTest,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(412, 960), glm::ivec2(720, 960)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(, RatingLayoutTest, testing::ValuesIn(ScreenShapes),
+                         [](const auto& info) { return ShapeName(info); });
 
 TEST_P(RatingLayoutTest, TheBoardFitsWhatItShowsBeforeAStarAndAfterAndOnlyItsFootMoves) {
     ASSERT_FALSE(Part(Feedback).IsActiveInHierarchy());

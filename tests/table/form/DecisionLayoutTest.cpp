@@ -1,5 +1,5 @@
 // Where the buttons of a drawn card's decision lie: clear of the side seat's cards however many it holds, and of
-// everything else around them, for either hand, on the narrowest screen and on the widest.
+// everything else around them, for either hand, at every shape of screen that the game takes.
 #include "SimpleFramework/ui/UIManager.h"
 #include "devtools/StoredValues.h"
 #include "devtools/TableStage.h"
@@ -8,6 +8,7 @@
 #include "progress/model/ISettingsInfo.h"
 #include "rules/pile/IPileInfo.h"
 #include "support/GameTest.h"
+#include "support/ScreenShapes.h"
 #include "table/TableLayout.h"
 #include "table/card/ViewCard.h"
 #include "table/form/BattleTopUIForm.h"
@@ -105,8 +106,7 @@ protected:
     std::optional<TableStage> stage;
 };
 
-INSTANTIATE_TEST_SUITE_P(, DecisionLayoutTest,
-                         testing::Combine(testing::Values(glm::ivec2(412, 960), glm::ivec2(720, 960)), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(, DecisionLayoutTest, testing::Combine(testing::ValuesIn(ScreenShapes), testing::Bool()),
                          [](const auto& info) {
                              const glm::ivec2 size = std::get<0>(info.param);
                              return fmt::format("{}x{}_{}Hand", size.x, size.y,
