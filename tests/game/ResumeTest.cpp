@@ -10,6 +10,7 @@
 #include "progress/model/IStatisticInfo.h"
 #include "progress/popup/ExpCollectUIForm.h"
 #include "progress/popup/FinalUIForm.h"
+#include "progress/popup/GameRuleUIForm.h"
 #include "rules/round/IBattleInfo.h"
 #include "rules/round/IBattleRuleInfo.h"
 #include "support/BattleTest.h"
@@ -230,6 +231,30 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
         EXPECT_THAT(GetModel<IRoundInfo>()->PreScore()->ToArray(), testing::Each(0));
         EXPECT_EQ(GetModel<IStatisticInfo>()->WinGame().Get(), 9);
         EXPECT_TRUE(Round().NeedCallOne());
+        game.Quit();
+    }
+}
+
+TEST_F(ResumeTest, AValueLostBesideASavedBattleCostsThatValueAlone) {
+    // Each of these, taken at its default, opened the first launch's pages.
+    const std::vector<std::pair<std::string, Preferences::Value>> damages{{"AppInfoImpl.IsFirstAppLaunch", "Bogus"},
+                                                                          {"AppInfoImpl.IsFirstAppLaunch", "None"}};
+    for (const auto& [key, value] : damages) {
+        SCOPED_TRACE(key + " = " + std::visit([](const auto& shown) { return fmt::format("{}", shown); }, value));
+        Store({.hand = {Red(_7), Green(_2)}, .top = Red(_Plus2), .pendingDraw = 2});
+        OverwriteStore({{key, value}, {"RoundInfoImpl.PreScore", "[1,2,3,4]"}});
+        game.Launch();
+        AwaitChoice();
+        EXPECT_FALSE(UIManager::Instance().HasUIForm<GameRuleUIForm>());
+        EXPECT_THAT(Hand(), testing::UnorderedElementsAre(Red(_7), Green(_2)));
+        EXPECT_EQ(Round().CurrentEnv().drawNum, 2);
+        Save();
+        const auto& stored = Service<Preferences>();
+        EXPECT_EQ(stored.GetString("RoundInfoImpl.PreScore"), "[1,2,3,4]");
+        EXPECT_EQ(stored.GetString("RoundInfoImpl.CurrentState"), "Dispatcher");
+        EXPECT_EQ(stored.GetString("BattleInfoImpl.InitBattleType"), "Record");
+        EXPECT_EQ(stored.GetString("AppInfoImpl.IsFirstAppLaunch"), "False");
+        EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("The stored " + key + " is replaced by its default")));
         game.Quit();
     }
 }

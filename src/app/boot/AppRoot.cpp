@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextPainter.h"
 #include "progress/model/IAppInfo.h"
+#include "rules/round/IBattleInfo.h"
 #include "services/analytics/AttributionStatus.h"
 #include "services/analytics/IAppDataCollectInfo.h"
 #include "services/analytics/IAppDataCollectSystem.h"
@@ -131,10 +132,13 @@ void AppRoot::DailyFirstOpen() {
     GetUtility<IPersistenceUtility>()->Save();
 }
 
-// The change waits for some later flow's save, so a run that never gets as far as a game does not count.
+// The change waits for some later flow's save, so a run that never gets as far as a game does not count. A battle in
+// the store was begun after the first launch's pages had closed, so beside one the launch is a later one, whatever the
+// flag says or if it could not be read.
 void AppRoot::UpdateFirstOpen() {
     auto& isFirstAppLaunch = GetModel<IAppInfo>()->IsFirstAppLaunch();
-    isFirstAppLaunch.Set(isFirstAppLaunch.Get() == EIsFirstLaunch::None ? EIsFirstLaunch::True : EIsFirstLaunch::False);
+    const bool hasStarted = isFirstAppLaunch.Get() != EIsFirstLaunch::None || GetModel<IBattleInfo>()->IsRestored();
+    isFirstAppLaunch.Set(hasStarted ? EIsFirstLaunch::False : EIsFirstLaunch::True);
 }
 
 bool AppRoot::IsFirstOpen() const {
