@@ -236,9 +236,12 @@ TEST_F(ResumeTest, ASaveThatCannotBeTrueGivesWayToANewBattleAndKeepsTheProgress)
 }
 
 TEST_F(ResumeTest, AValueLostBesideASavedBattleCostsThatValueAlone) {
-    // Each of these, taken at its default, opened the first launch's pages.
-    const std::vector<std::pair<std::string, Preferences::Value>> damages{{"AppInfoImpl.IsFirstAppLaunch", "Bogus"},
-                                                                          {"AppInfoImpl.IsFirstAppLaunch", "None"}};
+    // Each of these, taken at its default, opened the first launch's pages, started a new battle or dropped this one.
+    const std::vector<std::pair<std::string, Preferences::Value>> damages{
+        {"AppInfoImpl.IsFirstAppLaunch", "Bogus"},  {"AppInfoImpl.IsFirstAppLaunch", "None"},
+        {"BattleInfoImpl.InitBattleType", "Bogus"}, {"BattleInfoImpl.CurrentRound", 0},
+        {"RoundInfoImpl.RoundTimes", -5.F},         {"RoundInfoImpl.NoCallOneCount", -1},
+        {"RoundInfoImpl.ManipulateDrawCount", -1}};
     for (const auto& [key, value] : damages) {
         SCOPED_TRACE(key + " = " + std::visit([](const auto& shown) { return fmt::format("{}", shown); }, value));
         Store({.hand = {Red(_7), Green(_2)}, .top = Red(_Plus2), .pendingDraw = 2});

@@ -13,6 +13,14 @@ bool IsSoundRoundTime(float seconds) {
     return seconds >= 0 && seconds <= limit;
 }
 
+/// Read before the round's model reads it. The battle's flag is set as the first round is shuffled and cleared as the
+/// battle ends; once it has ended, a new battle costs no more than the podium shown again.
+bool StoresARoundUnderWay(const IPersistenceUtility& store) {
+    const std::string key = TypeName(typeid(RoundInfoImpl)) + ".CurrentState";
+    const auto state = ParseEnum<ERoundState>(store.GetString(key, ""));
+    return state && *state >= ERoundState::Shuffle && *state <= ERoundState::RoundOver;
+}
+
 }  // namespace
 
 void RoundInfoImpl::OnInit() {
@@ -27,6 +35,8 @@ void RoundInfoImpl::OnInit() {
     Persist(roundTimes, "RoundTimes", 0, IsSoundRoundTime);
     Persist(noCallOneCount, "NoCallOneCount", 0, IsSoundCount);
     Persist(manipulateDrawCount, "ManipulateDrawCount", 0, IsSoundCount);
+    // The reports and the help lose no more than a count.
+    for (const auto* count : {"RoundTimes", "NoCallOneCount", "ManipulateDrawCount"}) Spare(count);
 }
 
 void RoundInfoImpl::NewRoundClear() {
@@ -47,7 +57,12 @@ void BattleInfoImpl::OnInit() {
     BaseModel::OnInit();
     Persist(currentRound, "CurrentRound", FirstRound,
             [](int round) { return round >= FirstRound && IsSoundCount(round); });
-    Persist(initBattleType, "InitBattleType", EInitBattleType::New);
+    // It numbers the rounds for the popups and the reports, and can only leave the most rounds of a battle short.
+    Spare("CurrentRound");
+    // A flag that is lost goes by the round that was saved beside it.
+    const bool underWay = StoresARoundUnderWay(*persistenceUtility);
+    Persist(initBattleType, "InitBattleType", underWay ? EInitBattleType::Record : EInitBattleType::New);
+    Spare("InitBattleType");
     isRestored = initBattleType.Get() == EInitBattleType::Record;
     initBattleType.Register(*this, [this](EInitBattleType) { isRestored = false; });
 }

@@ -116,5 +116,26 @@ TEST_F(SavedBattleTest, ARoundStateThatIsNoneOfOursKeepsTheBattle) {
     }
 }
 
+TEST_F(SavedBattleTest, ALostBattleFlagGoesByTheRoundSavedBesideIt) {
+    using enum EInitBattleType;
+    // A battle is flagged from its first shuffle until it has ended.
+    for (const auto& [state, flag] : {std::pair{"Shuffle", Record},
+                                      {"6", Record},
+                                      {"RoundOver", Record},
+                                      {"Prepare", New},
+                                      {"BattleOver", New},
+                                      {"Bogus", New}}) {
+        SCOPED_TRACE(state);
+        auto values = saved;
+        values["RoundInfoImpl.CurrentState"] = state;
+        values["BattleInfoImpl.InitBattleType"] = "Bogus";
+        LaunchWith(values);
+        EXPECT_EQ(Round().Main().InitType(), flag);
+        EXPECT_EQ(GetModel<IBattleInfo>()->IsRestored(), flag == Record);
+        EXPECT_EQ(GetModel<IBattleInfo>()->LostKey(), std::nullopt);
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("BattleInfoImpl.InitBattleType")));
+    }
+}
+
 }  // namespace
 }  // namespace Main
