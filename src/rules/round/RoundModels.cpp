@@ -14,7 +14,7 @@ bool IsSoundRoundTime(float seconds) {
 }
 
 /// Read before the round's model reads it. The battle's flag is set as the first round is shuffled and cleared as the
-/// battle ends; once it has ended, a new battle costs no more than the podium shown again.
+/// battle ends; at the end, taking it for cleared costs no more than the podium, which is not shown again.
 bool StoresARoundUnderWay(const IPersistenceUtility& store) {
     const std::string key = TypeName(typeid(RoundInfoImpl)) + ".CurrentState";
     const auto state = ParseEnum<ERoundState>(store.GetString(key, ""));
