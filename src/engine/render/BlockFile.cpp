@@ -98,6 +98,8 @@ struct BlockFileReader::Stream {
     std::vector<Bytef> input = std::vector<Bytef>(ChunkBytes);
     /// Deflated bytes of the mipmap not yet read from the file.
     std::uint64_t unread = 0;
+    /// Whether the mipmap's stream has come to its end, its checksum checked.
+    bool ended = false;
 
     Stream() {
         if (inflateInit(&zlib) != Z_OK) throw std::bad_alloc();
@@ -127,14 +129,18 @@ BlockFileReader::BlockFileReader(const std::filesystem::path& file)
     }
     header.size = {static_cast<int>(width), static_cast<int>(height)};
     header.mipmaps = static_cast<int>(mipmaps);
-    std::uint64_t start = 0;
     for (std::uint32_t i = 0; i < mipmaps; ++i) {
         if (!Get(in, lengths.emplace_back())) Fail("its header is cut short");
-        starts.push_back(start);
-        start += lengths.back();
     }
-    const std::uint64_t headerBytes = static_cast<std::uint64_t>(in.tellg());
-    for (auto& level : starts) level += headerBytes;
+    // The mipmaps fill the rest of the file, and nothing follows them.
+    std::uint64_t start = static_cast<std::uint64_t>(in.tellg());
+    const std::uint64_t fileBytes = static_cast<std::uint64_t>(in.seekg(0, std::ios::end).tellg());
+    for (const std::uint64_t length : lengths) {
+        if (length > fileBytes - start) Fail("it is shorter than its mipmaps");
+        starts.push_back(start);
+        start += length;
+    }
+    if (start != fileBytes) Fail(fmt::format("it holds {} bytes after its mipmaps", fileBytes - start));
     Seek(0);
 }
 
@@ -153,28 +159,41 @@ void BlockFileReader::Seek(int to) {
     inflateReset(&stream->zlib);
     stream->zlib.avail_in = 0;
     stream->unread = lengths[to];
+    stream->ended = false;
 }
 
 void BlockFileReader::ReadRow(std::uint8_t* out) {
     const glm::ivec2 size = SizeOf(level);
     if (row * Blocks::Side >= size.y) Fail(fmt::format("mipmap {} has no more rows", level));
+    if (Inflate(out, BlockRowBytes(header.kind, size.x)) > 0) Fail(fmt::format("mipmap {} ends too soon", level));
+    if (++row * Blocks::Side < size.y) return;
+    // The last row: a flipped bit may still inflate to blocks of the right length, which only the checksum at the
+    // stream's end tells from the sound ones.
+    std::uint8_t beyond = 0;
+    if (Inflate(&beyond, 1) == 0) Fail(fmt::format("mipmap {} holds more than its blocks", level));
+    if (stream->zlib.avail_in > 0 || stream->unread > 0) Fail(fmt::format("mipmap {} goes on after its end", level));
+}
+
+std::size_t BlockFileReader::Inflate(std::uint8_t* out, std::size_t bytes) {
     z_stream& zlib = stream->zlib;
     zlib.next_out = out;
-    zlib.avail_out = static_cast<uInt>(BlockRowBytes(header.kind, size.x));
-    while (zlib.avail_out > 0) {
+    zlib.avail_out = static_cast<uInt>(bytes);
+    while (zlib.avail_out > 0 && !stream->ended) {
         if (zlib.avail_in == 0) {
             const auto wanted = static_cast<std::streamsize>(std::min<std::uint64_t>(ChunkBytes, stream->unread));
             if (wanted == 0 || !in.read(reinterpret_cast<char*>(stream->input.data()), wanted))
-                Fail("it ends too soon");
+                Fail(fmt::format("mipmap {} is cut short", level));
             stream->unread -= static_cast<std::uint64_t>(wanted);
             zlib.next_in = stream->input.data();
             zlib.avail_in = static_cast<uInt>(wanted);
         }
         const int result = inflate(&zlib, Z_NO_FLUSH);
-        if (result == Z_STREAM_END && zlib.avail_out > 0) Fail(fmt::format("mipmap {} ends too soon", level));
-        if (result != Z_OK && result != Z_STREAM_END) Fail(fmt::format("mipmap {} is damaged", level));
+        stream->ended = result == Z_STREAM_END;
+        if (result != Z_OK && !stream->ended) {
+            Fail(fmt::format("mipmap {} is damaged ({})", level, zlib.msg ? zlib.msg : zError(result)));
+        }
     }
-    ++row;
+    return zlib.avail_out;
 }
 
 }  // namespace Engine

@@ -67,7 +67,8 @@ void WriteBlockFile(const std::filesystem::path& file, EBlockKind kind, std::uin
 /// Reads a block file a row of blocks at a time.
 class BlockFileReader {
 public:
-    /// Throws, naming the file, when it cannot be opened or its header is damaged.
+    /// Throws, naming the file, when it cannot be opened, its header is damaged or its mipmaps do not fill the rest
+    /// of it exactly.
     explicit BlockFileReader(const std::filesystem::path& file);
     BlockFileReader(const BlockFileReader&) = delete;
     BlockFileReader& operator=(const BlockFileReader&) = delete;
@@ -80,13 +81,16 @@ public:
     /// Goes to the start of a mipmap, which may lie before or after the one being read.
     void Seek(int level);
     /// Reads the next row of blocks of the mipmap, `BlockRowBytes` of its width, into `out`. Throws, naming the file,
-    /// when it is damaged or ends too soon.
+    /// when it is damaged or ends too soon, and after the last row when the mipmap's stream does not end there, its
+    /// checksum sound and nothing after it.
     void ReadRow(std::uint8_t* out);
 
 private:
     struct Stream;
 
     [[noreturn]] void Fail(std::string_view why) const;
+    /// Inflates up to `bytes` of the mipmap into `out`, and gives how many of them its stream ended short of.
+    std::size_t Inflate(std::uint8_t* out, std::size_t bytes);
 
     std::filesystem::path file;
     std::ifstream in;

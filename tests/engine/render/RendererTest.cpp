@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -619,6 +621,103 @@ TEST(BlockFileTest, ReadBackGivesTheBlocksOfEveryMipmapARowAtATimeFromAnyMipmapO
     }
 }
 
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// Where a block file's header holds the count of mipmaps, and the length of a mipmap's deflated bytes.
+constexpr std::size_t MipmapCountAt = 20;
+constexpr std::size_t LengthAt(std::size_t mipmap) {
+    return 32 + mipmap * sizeof(std::uint64_t);
+}
+
+/// Where each mipmap's deflated bytes lie in a block file: after the header, one after another.
+std::vector<std::pair<std::size_t, std::size_t>> MipmapsIn(const std::string& blocks) {
+    std::uint32_t count = 0;
+    std::memcpy(&count, &blocks[MipmapCountAt], sizeof count);
+    std::vector<std::pair<std::size_t, std::size_t>> mipmaps;
+    std::size_t start = LengthAt(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint64_t length = 0;
+        std::memcpy(&length, &blocks[LengthAt(i)], sizeof length);
+        mipmaps.emplace_back(start, length);
+        start += length;
+    }
+    return mipmaps;
+}
+
+/// Every row of blocks of the mipmaps from `firstMipmap` on, or none when the reader reports the file.
+std::optional<std::vector<std::uint8_t>> ReadMipmaps(const std::filesystem::path& file, int firstMipmap) {
+    try {
+        BlockFileReader reader(file);
+        std::vector<std::uint8_t> blocks;
+        for (int level = firstMipmap; level < reader.Header().mipmaps; ++level) {
+            reader.Seek(level);
+            const glm::ivec2 size = reader.SizeOf(level);
+            const std::size_t rowBytes = Blocks::BytesOf({size.x, 1});
+            for (int top = 0; top < size.y; top += Blocks::Side) {
+                blocks.resize(blocks.size() + rowBytes);
+                reader.ReadRow(&blocks[blocks.size() - rowBytes]);
+            }
+        }
+        return blocks;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+TEST(BlockFileTest, EveryBitFlippedInTheDeflatedBytesOfAMipmapIsReportedOrChangesNoBlock) {
+    // Small, so that every bit can be flipped, and with sides that halve to odd ones.
+    constexpr glm::ivec2 Size{76, 58};
+    const TemporaryFolder folder;
+    Art(Size).SavePng(folder.path / "art.png");
+    BakeBlocks(folder.path / "art.png", Size);
+    const auto file = folder.path / "art.blocks";
+    const std::string sound = ReadBytes(file);
+    const auto mipmaps = MipmapsIn(sound);
+    ASSERT_EQ(mipmaps.size(), 4);
+
+    struct Case {
+        const char* name;
+        int flipped;
+        int firstMipmap;
+    };
+    for (const auto [name, flipped, firstMipmap] : {
+             Case{"the largest", 0, 0},
+             Case{"the first read after the largest is skipped", 1, 1},
+             Case{"one in the middle of the chain", 2, 0},
+             Case{"the last, whose end is the file's", 3, 0},
+         }) {
+        SCOPED_TRACE(name);
+        WriteBytes(file, sound);
+        const auto wanted = ReadMipmaps(file, firstMipmap);
+        ASSERT_TRUE(wanted);
+        int reported = 0;
+        const auto [start, length] = mipmaps[flipped];
+        for (std::size_t byte = start; byte < start + length; ++byte) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string damaged = sound;
+                damaged[byte] = static_cast<char>(damaged[byte] ^ (1 << bit));
+                WriteBytes(file, damaged);
+                const auto read = ReadMipmaps(file, firstMipmap);
+                if (!read) {
+                    ++reported;
+                } else if (read != wanted) {
+                    ADD_FAILURE() << "bit " << bit << " of byte " << byte - start << " of mipmap " << flipped
+                                  << " changes its blocks, and nothing is said";
+                    return;
+                }
+            }
+        }
+        EXPECT_GT(reported, 0);
+    }
+}
+
 TEST_P(RendererTest, APageDrawnFromItsBlocksLooksAsItsPixelsDidAtEveryMipmapAndStaysClearWhereItWasClear) {
     constexpr glm::ivec2 Size{150, 118};
     const TemporaryFolder folder;
@@ -705,15 +804,13 @@ TEST_P(RendererTest, APageWhoseBlocksCannotBeReadIsReportedOnceAndDrawnFromItsPi
         picture.SavePng(folder.path / (name + ".png"));
         BakeBlocks(folder.path / (name + ".png"), {picture.width, picture.height});
     };
-    const auto blocksOf = [&](const std::string& name) {
-        std::ifstream in(folder.path / (name + ".blocks"), std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), {}};
-    };
+    const auto blocksOf = [&](const std::string& name) { return ReadBytes(folder.path / (name + ".blocks")); };
     const auto write = [&](const std::string& name, const std::string& bytes) {
-        std::ofstream(folder.path / (name + ".blocks"), std::ios::binary | std::ios::trunc) << bytes;
+        WriteBytes(folder.path / (name + ".blocks"), bytes);
     };
     const Picture red{Size.x, Size.y, std::vector<std::array<std::uint8_t, 4>>(Size.x * Size.y, {255, 0, 0, 255})};
-    const std::vector<std::string> broken{"cut", "damaged", "header", "other", "missing"};
+    const std::vector<std::string> broken{"cut",      "damaged", "header", "other",  "missing",
+                                          "checksum", "short",   "after",  "longer", "more"};
     for (const auto& name : broken) bake(name, red);
     const std::string whole = blocksOf("cut");
     write("cut", whole.substr(0, whole.size() * 3 / 4));
@@ -722,6 +819,34 @@ TEST_P(RendererTest, APageWhoseBlocksCannotBeReadIsReportedOnceAndDrawnFromItsPi
         damaged[i] = static_cast<char>(~damaged[i]);
     write("damaged", damaged);
     write("header", whole.substr(0, 10));
+    // The smallest mipmap's stream ends the file, with its checksum in the last 4 bytes.
+    std::string checksum = whole;
+    checksum.back() = static_cast<char>(checksum.back() ^ 1);
+    write("checksum", checksum);
+    const auto withLastLength = [&](std::string bytes, int change) {
+        const auto mipmaps = MipmapsIn(whole);
+        const std::uint64_t length = mipmaps.back().second + change;
+        std::memcpy(&bytes[LengthAt(mipmaps.size() - 1)], &length, sizeof length);
+        return bytes;
+    };
+    // Its length, and the file, 4 bytes short: the checksum is cut off, and the lengths still add up.
+    write("short", withLastLength(whole.substr(0, whole.size() - 4), -4));
+    write("after", whole + "more");
+    // Bytes after its stream, which its length counts.
+    write("longer", withLastLength(whole + "more", 4));
+    // A stream that holds more than its blocks, with a sound checksum.
+    const auto [lastStart, lastLength] = MipmapsIn(whole).back();
+    std::string blocks(Blocks::BytesOf(Size / 8) + 16, '\0');
+    uLongf blockBytes = blocks.size();
+    uncompress(reinterpret_cast<Bytef*>(blocks.data()), &blockBytes, reinterpret_cast<const Bytef*>(&whole[lastStart]),
+               lastLength);
+    ASSERT_EQ(blockBytes, Blocks::BytesOf(Size / 8));
+    std::string more(compressBound(blocks.size()), '\0');
+    uLongf moreBytes = more.size();
+    compress(reinterpret_cast<Bytef*>(more.data()), &moreBytes, reinterpret_cast<const Bytef*>(blocks.data()),
+             blocks.size());
+    write("more", withLastLength(whole.substr(0, lastStart) + more.substr(0, moreBytes),
+                                 static_cast<int>(moreBytes) - static_cast<int>(lastLength)));
     // Baked from a picture of another size.
     bake("other", Picture{32, 32, std::vector<std::array<std::uint8_t, 4>>(32 * 32, {0, 0, 255, 255})});
     red.SavePng(folder.path / "other.png");
