@@ -37,6 +37,10 @@ void CopyBlockRows(int level, GLenum format, int width, const std::uint8_t* bloc
                               static_cast<GLsizei>(Blocks::BytesOf({width, bottom - top})), blocks + skipped);
 }
 
+std::string Refusal(const std::filesystem::path& file, unsigned error) {
+    return fmt::format("The driver refused the blocks of {} (error {:#x})", file.string(), error);
+}
+
 /// Forgets the errors of earlier calls, so that the next check sees those of the calls after it.
 void ForgetErrors() {
     while (glGetError() != GL_NO_ERROR) {
@@ -102,8 +106,15 @@ void TextureCache::Make(Copy& copy, const Texture& texture, BlockKinds blocks) {
         try {
             FileMipmaps read = texture.TakeFileMipmaps(firstMipmap, blocks);
             if (!read.fault.empty()) Debug::LogError(fmt::format("{}: it is drawn from its picture", read.fault));
-            const auto format = std::ranges::find(blockFormats, read.blocks, &BlockFormat::kind);
-            copy.blockFormat = read.blocks && format != blockFormats.end() ? format->name : 0;
+            if (read.blocks) {
+                // Blocks handed over as pixels would be drawn as noise.
+                copy.blockFormat = FormatOf(*read.blocks);
+                if (!copy.blockFormat) {
+                    return MakeFromPixels(copy, texture,
+                                          fmt::format("The driver has no format for the blocks of {}",
+                                                      BlockFileOf(texture.file).string()));
+                }
+            }
             copy.missing = std::move(read.mipmaps);
         } catch (const std::exception& error) {
             Debug::LogError(error.what());
@@ -123,7 +134,8 @@ void TextureCache::Make(Copy& copy, const Texture& texture, BlockKinds blocks) {
                                      : GL_R8,
                    size.x, size.y);
     if (copy.blockFormat) {
-        if (const GLenum error = glGetError(); error != GL_NO_ERROR) return MakeFromPixels(copy, texture, error);
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+            return MakeFromPixels(copy, texture, Refusal(texture.file, error));
     }
     for (int level = 0; level < levels; ++level) {
         const glm::ivec2 mipmap = size / (1 << level);
@@ -134,9 +146,8 @@ void TextureCache::Make(Copy& copy, const Texture& texture, BlockKinds blocks) {
     if (texture.file.empty()) UploadRows(texture, 0, texture.height);
 }
 
-void TextureCache::MakeFromPixels(Copy& copy, const Texture& texture, unsigned error) {
-    Debug::LogError(fmt::format("The driver refused the blocks of {} (error {:#x}): it is drawn from its picture",
-                                texture.file.string(), error));
+void TextureCache::MakeFromPixels(Copy& copy, const Texture& texture, std::string_view fault) {
+    Debug::LogError(fmt::format("{}: it is drawn from its picture", fault));
     glDeleteTextures(1, &copy.name);
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -147,9 +158,14 @@ void TextureCache::MakeFromPixels(Copy& copy, const Texture& texture, unsigned e
 
 void TextureCache::Fill(Copy& copy, const Texture& texture, int mostPixels) {
     if (const unsigned error = UploadMissing(copy, mostPixels)) {
-        MakeFromPixels(copy, texture, error);
+        MakeFromPixels(copy, texture, Refusal(texture.file, error));
         UploadMissing(copy, mostPixels);
     }
+}
+
+unsigned TextureCache::FormatOf(EBlockKind kind) const {
+    const auto format = std::ranges::find(blockFormats, kind, &BlockFormat::kind);
+    return format != blockFormats.end() ? format->name : 0;
 }
 
 /// A window smaller than the full size draws nothing larger than the art was made to be seen, and what the blocks lose

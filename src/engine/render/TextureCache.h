@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace Engine {
 
-/// A kind of block that the driver samples, and its name for it.
+/// A kind of block that the driver samples, and its name for it: 0 where it has none.
 struct BlockFormat {
     EBlockKind kind;
     unsigned name;
@@ -68,10 +69,12 @@ private:
     Copy& Open(const Texture& texture);
     /// Fills a new copy's storage from the texture's pixels, or its file read in one of `blocks`.
     void Make(Copy& copy, const Texture& texture, BlockKinds blocks);
-    /// Makes the copy again from the file's pixels, after the driver refused its blocks with `error`.
-    void MakeFromPixels(Copy& copy, const Texture& texture, unsigned error);
+    /// Reports `fault`, and makes the copy again from the file's pixels.
+    void MakeFromPixels(Copy& copy, const Texture& texture, std::string_view fault);
     /// The kinds of blocks that a copy of the texture may take here.
     BlockKinds BlocksFor(const Texture& texture) const;
+    /// The driver's name for blocks of `kind`, or 0 when it has none.
+    unsigned FormatOf(EBlockKind kind) const;
     void SetSampling(const Texture& texture, int smallestMipmap) const;
     static void UploadRows(const Texture& texture, int top, int bottom);
     /// Copies up to `mostPixels` of what the copy misses, and keeps it bound. Gives the error of the driver if it

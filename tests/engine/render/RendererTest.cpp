@@ -868,12 +868,55 @@ TEST_P(RendererTest, APageWhoseBlocksCannotBeReadIsReportedOnceAndDrawnFromItsPi
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "reported once";
 }
 
+/// An opaque blue page, baked.
+void BakeBluePage(const std::filesystem::path& picture, glm::ivec2 size) {
+    Picture{size.x, size.y, std::vector<std::array<std::uint8_t, 4>>(size.x * size.y, {0, 0, 255, 255})}.SavePng(
+        picture);
+    BakeBlocks(picture, size);
+}
+
+TEST_P(RendererTest, BlocksOfAKindThatTheDriverHasNoFormatForAreNeverHandedToItAsPixels) {
+    const TemporaryFolder folder;
+    const glm::ivec2 size{64, 64};
+    BakeBluePage(folder.path / "blue.png", size);
+    struct Case {
+        const char* name;
+        std::vector<BlockFormat> formats;
+        /// Read before the driver's formats are known, as the splash is.
+        bool readAhead;
+        bool reported;
+    };
+    for (const auto& [name, formats, readAhead, reported] : {
+             Case{"a driver without formats", {}, false, false},
+             Case{"read in blocks ahead, for a driver without formats", {}, true, false},
+             Case{"a driver that lists the kind with no format for it", {{EBlockKind::Dxt5, 0}}, false, true},
+             Case{"read in blocks ahead, for a driver with no format for them", {{EBlockKind::Dxt5, 0}}, true, true},
+         }) {
+        SCOPED_TRACE(name);
+        Renderer scaled(GetParam());
+        scaled.OfferBlocks(formats);
+        scaled.SetPixelsPerUnit(0.5F);
+        const Texture page(size.x, size.y, folder.path / "blue.png");
+        if (readAhead) page.Prefetch(0, {EBlockKind::Dxt5});
+        list.Clear();
+        list.AddQuad(&page, Box(0, 0, 100, 100), WholeTexture, Color::White);
+        const auto picture = scaled.Capture(list, {100, 100}, {100, 100});
+        for (const glm::ivec2 at : {glm::ivec2(5, 5), glm::ivec2(50, 50), glm::ivec2(95, 95)}) {
+            EXPECT_THAT(picture.At(at.x, at.y), IsColour(0, 0, 255)) << at.x << ", " << at.y;
+        }
+        if (reported) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("blue.blocks")));
+        } else {
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        }
+        EXPECT_EQ(scaled.Textures().Bytes(), 4 * 85 * 64) << "kept in pixels";
+    }
+}
+
 TEST_P(RendererTest, BlocksThatTheDriverRefusesAreReportedAndTheirPageDrawnFromItsPicture) {
     const TemporaryFolder folder;
     const glm::ivec2 size{64, 64};
-    Picture{size.x, size.y, std::vector<std::array<std::uint8_t, 4>>(size.x * size.y, {0, 0, 255, 255})}.SavePng(
-        folder.path / "blue.png");
-    BakeBlocks(folder.path / "blue.png", size);
+    BakeBluePage(folder.path / "blue.png", size);
     constexpr unsigned NoFormat = 0x1234;
     renderer.OfferBlocks({{EBlockKind::Dxt5, NoFormat}});
     renderer.SetPixelsPerUnit(0.5F);
