@@ -148,12 +148,24 @@ std::optional<std::uint64_t> FingerprintIn(const std::filesystem::path& blocks) 
     }
 }
 
+/// Throws, naming the page, when its chain cannot be made as the game draws it. Each mipmap leaves out a last odd row
+/// or column of the one before, but is sampled over the whole picture: a side that does not divide would shift the
+/// smaller mipmaps against the larger, far enough at the far sides to mix sprites with their neighbours.
+void CheckSize(const Page& page) {
+    const int divisor = 1 << page.smallestMipmap;
+    if (page.size.x > 0 && page.size.y > 0 && page.size.x % divisor == 0 && page.size.y % divisor == 0) return;
+    throw std::runtime_error(fmt::format("{} is {}x{}, but each side of a page with {} mipmaps must divide by {}",
+                                         page.picture.filename().string(), page.size.x, page.size.y,
+                                         page.smallestMipmap + 1, divisor));
+}
+
 /// Whether the page had to be baked anew.
 bool Bake(const Page& page, std::string_view baker) {
     const auto blocks = BlockFileOf(page.picture);
     const std::uint64_t fingerprint = FingerprintOf(page, baker);
     if (FingerprintIn(blocks) == fingerprint) return false;
     std::filesystem::remove(blocks);
+    CheckSize(page);
     const auto mipmaps = MipmapsOfPng(page.picture, page.size, page.smallestMipmap, 0);
     if (!mipmaps) throw std::runtime_error(fmt::format("{} is not a PNG file of rows", page.picture.string()));
     CheckPromises(page, *mipmaps);
@@ -178,7 +190,8 @@ int BakeAll(const std::vector<Page>& pages, std::string_view baker) {
         }
     };
     std::vector<std::jthread> workers;
-    const auto count = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, pages.size());
+    // None for an atlas without pages.
+    const auto count = std::min<std::size_t>(std::max(std::thread::hardware_concurrency() / 2, 1U), pages.size());
     for (std::size_t i = 0; i < count; ++i) workers.emplace_back(work);
     workers.clear();
     if (!failures.empty()) {

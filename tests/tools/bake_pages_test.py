@@ -38,12 +38,16 @@ class BakePagesTest(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.art = Path(folder.name)
 
-    def bake(self, pixels, sprite):
+    def bake(self, pixels, sprite, mipmapped=True):
         write_png(self.art / "page-0.png", pixels)
+        size = {"width": len(pixels[0]), "height": len(pixels)}
         atlas = {
-            "pages": [{"file": "page-0.png", "width": SIDE, "height": SIDE, "mipmapped": True, "texelsPerUnit": 1}],
+            "pages": [{"file": "page-0.png"} | size | {"mipmapped": mipmapped, "texelsPerUnit": 1}],
             "sprites": {"kit/board": {"page": 0, "rect": [8, 8, 48, 48], "size": [96, 96]} | sprite},
         }
+        return self.run_baker(atlas)
+
+    def run_baker(self, atlas):
         (self.art / "atlas.json").write_text(json.dumps(atlas))
         return subprocess.run([BAKER, self.art], capture_output=True, text=True)
 
@@ -78,6 +82,31 @@ class BakePagesTest(unittest.TestCase):
         self.assertIn("(1 anew)", self.bake(page(colour=(10, 20, 30, 255)), {"opaque": True}).stdout)
         (self.art / "gone-0.blocks").write_bytes(b"")
         self.assertIn("(0 anew)", self.bake(page(colour=(10, 20, 30, 255)), {"opaque": True}).stdout)
+        self.assertFalse((self.art / "gone-0.blocks").exists())
+
+    def test_a_page_whose_sides_its_mipmaps_do_not_halve_evenly_fails_the_bake_naming_it(self):
+        cases = [
+            ("sides that divide by 8, for 4 mipmaps", 64, 56, True, False),
+            ("a width of 60, for 4 mipmaps", 60, 64, True, True),
+            ("a height of 62, for 4 mipmaps", 64, 62, True, True),
+            ("odd sides, without mipmaps", 63, 61, False, False),
+        ]
+        for name, width, height, mipmapped, fails in cases:
+            with self.subTest(name):
+                result = self.bake([[OPAQUE] * width for _ in range(height)], {}, mipmapped)
+                if fails:
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertIn(f"page-0.png is {width}x{height}, but each side of a page with 4 mipmaps must divide by 8",
+                                  result.stderr)
+                else:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual((self.art / "page-0.blocks").exists(), not fails)
+
+    def test_an_atlas_without_pages_bakes_none_and_removes_the_block_files_left(self):
+        (self.art / "gone-0.blocks").write_bytes(b"")
+        result = self.run_baker({"pages": [], "sprites": {}})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("Baked 0 pages into blocks (0 anew)", result.stdout)
         self.assertFalse((self.art / "gone-0.blocks").exists())
 
 
