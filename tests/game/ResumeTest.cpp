@@ -262,6 +262,23 @@ TEST_F(ResumeTest, AValueLostBesideASavedBattleCostsThatValueAlone) {
     }
 }
 
+TEST_F(ResumeTest, ALostTargetGivesWayToTheLowestThatNoSavedTotalHasReached) {
+    for (const auto& [totals, target] : {std::pair{"[1,2,3,4]", EWinTarget::_200},
+                                         {"[10,250,30,40]", EWinTarget::_300},
+                                         {"[10,20,300,40]", EWinTarget::_500}}) {
+        SCOPED_TRACE(totals);
+        Store({.hand = {Red(_7), Green(_2)}});
+        OverwriteStore({{"RuleInfoImpl.WinValue", "Bogus"}, {"RoundInfoImpl.PreScore", totals}});
+        game.Launch();
+        AwaitChoice();
+        EXPECT_EQ(GetModel<IBattleRuleInfo>()->WinValue().Get(), target);
+        EXPECT_THAT(Hand(), testing::UnorderedElementsAre(Red(_7), Green(_2)));
+        EXPECT_THAT(TakeErrors(),
+                    testing::Each(HasSubstr("The stored RuleInfoImpl.WinValue is replaced by its default")));
+        game.Quit();
+    }
+}
+
 TEST_F(ResumeTest, ARoundStateThatNamesNoStateStartsANewRoundOfTheSameBattle) {
     for (const char* state : {"14", "-2", "Over", "Bogus"}) {
         SCOPED_TRACE(state);

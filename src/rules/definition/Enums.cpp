@@ -106,6 +106,12 @@ EWinTarget WinTargetExt::IndexToValueTarget(int index) {
     return index >= 0 && index < std::ssize(WinTargets) ? WinTargets[index] : WinTargets.front();
 }
 
+EWinTarget WinTargetExt::LowestAbove(int total) {
+    const auto* found =
+        std::ranges::find_if(WinTargets, [total](EWinTarget target) { return ToValue(target) > total; });
+    return found == WinTargets.end() ? WinTargets.back() : *found;
+}
+
 bool RoundStateExt::IsPrepareState(ERoundState state) {
     return std::ranges::count(PrepareStates, state) > 0;
 }

@@ -205,6 +205,8 @@ namespace WinTargetExt {
 int ToValue(EWinTarget target);
 int ToIndex(EWinTarget target);
 EWinTarget IndexToValueTarget(int index);
+/// The lowest target above `total`, or the highest.
+EWinTarget LowestAbove(int total);
 }  // namespace WinTargetExt
 
 namespace RoundStateExt {
