@@ -12,6 +12,12 @@ the wall clock with the driver's work and the swap.
   tests/programs/side_by_side.py build/release/bin --state turn     # the table, waiting on the player's turn
   tests/programs/side_by_side.py build/release/bin --state popup    # the same, under the exit popup
   tests/programs/side_by_side.py build/release/bin --state settings # under the settings popup, which holds the battle
+  tests/programs/side_by_side.py build/release/bin --state battle   # a battle played by clicks, 150 s of it
+
+In the battle, from the player's first turn on, it clicks at random on the hand, the draw pile and the table, where
+the popups have their buttons too, four times a second. The game's own record of its frames then gives the longest
+frame after the first one painted and the 99th percentile, by the wall clock, with the moment of the longest and what
+was on screen.
 
 With --battle tests/programs/plus-two-battle.json, the turn and the popup are those of a saved battle, in which you must
 answer a +2: the draw pile glows and your seat pulses, the busiest wait there is.
@@ -24,6 +30,7 @@ import ctypes
 import ctypes.util
 import json
 import os
+import random
 import signal
 import sqlite3
 import statistics
@@ -51,6 +58,13 @@ PLAYERS_TURN = ("Dispatcher", "_0")
 POPUP_BOARD = (400, 590)
 # When the player has nothing to play, a hint asks for a draw and takes the click, and the popup does not open.
 ATTEMPTS = 5
+# The clicks of a battle, at 540 x 960: the row of the hand, and the draw pile.
+BATTLE_SECONDS = 150
+CLICKS_A_SECOND = 4
+HAND_ROW = ((110, 435), 800)
+DRAW_PILE = (129, 601)
+# Below the buttons of the top bar, which open other screens.
+TABLE = ((40, 500), (150, 900))
 
 
 class Failure(Exception):
@@ -100,11 +114,51 @@ def wait_for(condition, seconds, what):
     raise Failure(f"{what} did not happen within {seconds} s")
 
 
+def frame_lines(frame_times):
+    """Each frame's end and length, without the figures that the game writes when it quits."""
+    lines = frame_times.read_text().splitlines()
+    return [[float(field) for field in line.split()] for line in lines if line and not line.startswith("{")]
+
+
+def recorded_figures(frame_times):
+    """The figures of the frames after the first one on screen, as the game wrote them when it quit."""
+    lines = frame_times.read_text().splitlines()
+    if not lines or not lines[-1].startswith("{"):
+        raise Failure("the game quit without its frame figures")
+    return json.loads(lines[-1])
+
+
 def longest_start_frame(frame_times, shown, turn):
     """The longest frame after the first one on screen, up to the turn, in milliseconds."""
-    frames = [[float(field) for field in line.split()] for line in frame_times.read_text().splitlines() if line]
     # The first of these is the first frame on screen, which logged that it was before it ended.
-    return max([length for end, length in frames if shown <= end <= turn][1:], default=None)
+    return max([length for end, length in frame_lines(frame_times) if shown <= end <= turn][1:], default=None)
+
+
+def battle_figures(frames):
+    """The longest frame, the 99th percentile and the count of long frames, as the game recorded them."""
+    return (frames["ms_max"], frames["ms_p99"], frames["long_frames"]) if frames else (None, None, None)
+
+
+def describe_frames(frames):
+    longest = "; ".join(f"{frame['ms']} ms at {frame['at_s']} s ({frame['on_screen']})" for frame in frames["longest"][:3])
+    return (f"{frames['frames']} frames, p99 {frames['ms_p99']} ms, {frames['long_frames']} over 33 ms; "
+            f"the longest: {longest}")
+
+
+def play_by_clicks(environment, seconds, chance):
+    """Clicks at random where a player would, in the window's pixels."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        kind = chance.random()
+        if kind < 0.5:
+            point = (chance.randint(*HAND_ROW[0]), HAND_ROW[1])
+        elif kind < 0.7:
+            point = DRAW_PILE
+        else:
+            point = tuple(chance.randint(*side) for side in TABLE)
+        subprocess.run(["xdotool", "search", "--name", "Vantor", "mousemove", "--window", "%1", *map(str, point),
+                        "click", "1"], env=environment, check=True)
+        time.sleep(1 / CLICKS_A_SECOND)
 
 
 def writes_frame_times(program):
@@ -184,8 +238,9 @@ def save_screen(display, file):
     file.write_bytes(b"\x89PNG\r\n\x1a\n" + body)
 
 
-def measure(program, arguments, display, state, battle, screenshot):
-    """Launches one program and gives its first frame, peak memory and idle processor time."""
+def measure(program, arguments, display, state, battle, screenshot, chance):
+    """Launches one program and gives its first frame, peak memory, idle processor time, longest start frame and, for
+    the battle, the game's figures of its frames."""
     with tempfile.TemporaryDirectory() as scratch:
         data = Path(scratch)
         is_game = program.name == "vantor"
@@ -214,6 +269,8 @@ def measure(program, arguments, display, state, battle, screenshot):
                 if frame_times:
                     start_frame = longest_start_frame(frame_times, shown, time.monotonic())
             time.sleep(max(launched + SETTLE_SECONDS - time.monotonic(), 0))
+            if is_game and state == "battle":
+                play_by_clicks(environment, BATTLE_SECONDS, chance)
             if is_game and state == "popup":
                 subprocess.run(["xdotool", "key", "Escape"], env=environment, check=True)
             if is_game and state == "settings":
@@ -240,7 +297,7 @@ def measure(program, arguments, display, state, battle, screenshot):
         complaints = [line for line in output.read_text(errors="replace").splitlines() if FIRST_FRAME not in line]
         if complaints:
             raise Failure(f"{program.name} said: {complaints[0]}")
-        return figures
+        return figures + (recorded_figures(frame_times) if is_game and state == "battle" and frame_times else None,)
 
 
 def main():
@@ -249,7 +306,7 @@ def main():
     parser.add_argument("--against", type=Path, help="a second folder of vantor, measured in the same run")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--size", default="540x960")
-    parser.add_argument("--state", choices=["first", "turn", "popup", "settings"], default="first")
+    parser.add_argument("--state", choices=["first", "turn", "popup", "settings", "battle"], default="first")
     parser.add_argument("--battle", type=Path, help="a JSON file of the stored values of a battle to resume")
     parser.add_argument("--screenshots", type=Path, help="a folder for what the screen showed at each measurement")
     parser.add_argument("--verbose", action="store_true", help="print every launch's figures")
@@ -273,18 +330,23 @@ def main():
                 for attempt in range(ATTEMPTS):
                     try:
                         options = ["--size", arguments.size]
-                        figures = measure(program, options, display, arguments.state, battle, screenshot)
+                        # Each program gets the same clicks in a run.
+                        chance = random.Random(run)
+                        figures = measure(program, options, display, arguments.state, battle, screenshot, chance)
                         break
                     except Missed as missed:
                         if attempt == ATTEMPTS - 1:
                             raise
                         if arguments.verbose:
                             print(f"{name}, run {run + 1}: {missed}, so again", flush=True)
-                results[name].append(figures)
+                *figures, frames = figures
+                results[name].append((*figures, *battle_figures(frames)))
                 if arguments.verbose:
                     first, memory, idle, start = figures
                     start_text = f", longest start frame {start:.1f} ms" if start is not None else ""
                     print(f"{name}, run {run + 1}: {first:.3f} s, {memory:.0f} MB, {idle:.0f} %{start_text}", flush=True)
+                if frames:
+                    print(f"{name}, run {run + 1}: {describe_frames(frames)}", flush=True)
     except Failure as failure:
         sys.exit(f"side_by_side: {failure}")
     finally:
@@ -298,12 +360,16 @@ def main():
     medians = {name: [median(figure) for figure in zip(*runs)] for name, runs in results.items()}
     base = medians["bare window"]
     print(f"{arguments.size}, {arguments.state} screen, median of {arguments.runs} launches:")
-    print("| | first painted frame | peak resident memory | processor while idle | longest start frame |")
-    for name, (first, memory, idle, start) in medians.items():
-        start_text = f"{start:.0f} ms" if start is not None else "—"
+    print("| | first painted frame | peak resident memory | processor while idle | longest start frame "
+          "| longest frame | p99 frame | frames over 33 ms |")
+    def ms(figure):
+        return f"{figure:.1f} ms" if figure is not None else "—"
+
+    for name, (first, memory, idle, start, longest, p99, long_frames) in medians.items():
         print(
             f"| {name} | {first:.3f} s ({first / base[0]:.2f}×) | {memory:.0f} MB ({memory / base[1]:.2f}×) "
-            f"| {idle:.0f} % ({idle / base[2]:.1f}×) | {start_text} |"
+            f"| {idle:.0f} % ({idle / base[2]:.1f}×) | {ms(start)} | {ms(longest)} | {ms(p99)} "
+            f"| {long_frames if long_frames is not None else '—'} |"
         )
 
 

@@ -42,6 +42,12 @@ Ref<IUIForm> UIManager::TryGetUIForm(const std::string& key) const {
     return open == currentUIForms.end() ? nullptr : open->second.node->value;
 }
 
+std::vector<std::string> UIManager::OpenFormKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, form] : currentUIForms) keys.push_back(key);
+    return keys;
+}
+
 Signal<const std::string&>& UIManager::OnLoadFailed() {
     return Service<LoadFailures>();
 }

@@ -55,6 +55,8 @@ public:
         return dynamic_cast<T*>(TryGetUIForm(TypeName<T>()).Get());
     }
     Ref<IUIForm> TryGetUIForm(const std::string& key) const;
+    /// The keys of the open forms, in alphabetical order.
+    std::vector<std::string> OpenFormKeys() const;
     template <class T>
     bool HasUIForm() const {
         return currentUIForms.contains(TypeName<T>());

@@ -1,6 +1,7 @@
 #include "app/boot/Boot.h"
 
 #include "app/boot/AppArchitecture.h"
+#include "app/boot/ScreenDescription.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,7 @@ void PreloadTableArt(Window& window) {
 
 void Boot() {
     Architecture::Install<AppArchitecture>();
+    DescribeScreenForTimings();
     Template::Find("BootScene").Instantiate();
 }
 

@@ -9,6 +9,7 @@
 #include "devtools/Subcommand.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Architecture.h"
+#include "engine/core/FrameRecord.h"
 #include "engine/core/Json.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
@@ -54,8 +55,7 @@ public:
     template <class Unit>
     double Percentile(std::size_t percent) {
         if (samples.empty()) throw std::runtime_error("The battle ended before everything was measured");
-        std::ranges::sort(samples);
-        return std::chrono::duration<double, Unit>(samples[(samples.size() * percent - 1) / 100]).count();
+        return std::chrono::duration<double, Unit>(Engine::Percentile(samples, percent)).count();
     }
 
 private:
@@ -63,6 +63,10 @@ private:
     nanoseconds started{};
     std::vector<nanoseconds> samples;
 };
+
+double Milliseconds(nanoseconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
 
 double Rounded(double figure) {
     return std::round(figure * 1000) / 1000;
@@ -87,7 +91,7 @@ public:
     }
 
     Json Figures() {
-        return {
+        Json figures = {
             {"frame_ms_p99", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(99))},
             {"frame_ms_max", Rounded(timings.at(EZone::Frame).Percentile<std::milli>(100))},
             {"start_frame_ms_max", Rounded(std::chrono::duration<double, std::milli>(longestStartFrame).count())},
@@ -99,6 +103,8 @@ public:
             {"page_reading_ms", Rounded(std::chrono::duration<double, std::milli>(Texture::FileReadingTime()).count())},
             {"peak_mb", Rounded(ProcessMeters::PeakResidentMegabytes())},
             {"texture_mb", Rounded(static_cast<double>(game.PeakTextureBytes()) / (1 << 20))}};
+        if (inWindow) figures["battle_frames"] = battleFrames.Figures();
+        return figures;
     }
 
 private:
@@ -106,6 +112,7 @@ private:
         if (zone == EZone::Frame) {
             allocationsBefore = ProcessMeters::ThreadAllocations();
             frameStarted = WallTime();
+            presentedIn = {};
         }
         timings.at(zone).Start();
     }
@@ -115,6 +122,7 @@ private:
         timings.at(zone).Stop();
         if (zone == EZone::Present) {
             timings.at(EZone::Frame).Discount(timings.at(zone).Last());
+            presentedIn = timings.at(zone).Last();
             presented = true;
         }
         if (zone != EZone::Frame) return;
@@ -126,16 +134,26 @@ private:
         const std::int64_t frame = Time::FrameCount();
         // Until the human's first turn, every frame is drawn, as a window would.
         if (!inWindow && (!started || frame <= OpeningFrames || frame % FramesPerPicture == 0)) game.Capture();
-        if (!started) TimeStartFrame();
+        TimeFrame();
     }
 
-    /// Keeps the longest frame after the first one painted, by the wall clock and with the driver's work, until the
-    /// human's first turn.
-    void TimeStartFrame() {
-        if (std::exchange(painted, painted || presented || !inWindow)) {
-            longestStartFrame = std::max(longestStartFrame, WallTime() - frameStarted);
+    /// Times each frame after the first one painted by the wall clock, with the driver's work: the longest until the
+    /// human's first turn, and in a window, where the wall clock is the player's, all of them.
+    void TimeFrame() {
+        const nanoseconds end = WallTime();
+        const bool timed = std::exchange(painted, painted || presented || !inWindow);
+        if (timed && !started) longestStartFrame = std::max(longestStartFrame, end - frameStarted);
+        if (timed && inWindow) {
+            const auto cost = [this] {
+                return fmt::format(
+                    "our code {:.2f} ms and the driver's calls {:.2f} ms of this thread's processor, {:.2f} "
+                    "screens drawn",
+                    Milliseconds(timings.at(EZone::Frame).Last()), Milliseconds(presentedIn), drawnThisFrame);
+            };
+            battleFrames.Add(std::chrono::duration<double>(end - launched).count(), Milliseconds(end - frameStarted),
+                             cost);
         }
-        started = RobotPlayer::CanChooseCards();
+        if (!started) started = RobotPlayer::CanChooseCards();
     }
 
     /// As for a graphics card, whatever this machine draws with.
@@ -146,6 +164,7 @@ private:
         // A measure of the bench's own, which the frame is not charged for.
         const nanoseconds started = ProcessMeters::ThreadTime();
         const double drawn = PixelsDrawn();
+        drawnThisFrame = drawn;
         if (waiting) idleOverdraw += drawn;
         timings.at(EZone::Frame).Discount(ProcessMeters::ThreadTime() - started);
     }
@@ -181,9 +200,15 @@ private:
     bool waiting = false;
     nanoseconds frameStarted{};
     bool presented = false;
+    /// The processor time of this frame's drawing in the window.
+    nanoseconds presentedIn{};
     bool painted = false;
     bool started = false;
     nanoseconds longestStartFrame{};
+    const nanoseconds launched = WallTime();
+    FrameRecord battleFrames;
+    /// In screens, as `PixelsDrawn` gives it.
+    double drawnThisFrame = 0;
     std::int64_t allocationsBefore = 0;
     std::int64_t idleAllocations = 0;
     int idleFrames = 0;

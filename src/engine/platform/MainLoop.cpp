@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
 
@@ -32,20 +33,23 @@ void MainLoop::Step() {
     const auto now = Clock::now();
     nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, now);
 
+    const bool shown = window.HasPresented();
     window.PumpEvents();
     Runtime::Current().Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-    if (frameTimes) {
-        // The steady clock is the monotonic one, which a program that launched the game can read too.
-        const auto end = Clock::now();
-        fmt::print(frameTimes.get(), "{:.6f} {:.3f}\n", std::chrono::duration<double>(end.time_since_epoch()).count(),
-                   std::chrono::duration<double, std::milli>(end - now).count());
-        std::fflush(frameTimes.get());
-    }
+    if (!frameTimes) return;
+    const auto end = Clock::now();
+    const double milliseconds = std::chrono::duration<double, std::milli>(end - now).count();
+    // The steady clock is the monotonic one, which a program that launched the game can read too.
+    fmt::print(frameTimes.get(), "{:.6f} {:.3f}\n", std::chrono::duration<double>(end.time_since_epoch()).count(),
+               milliseconds);
+    std::fflush(frameTimes.get());
+    if (shown) record.Add(std::chrono::duration<double>(end - started).count(), milliseconds);
 }
 
 int MainLoop::Run() {
     const auto& runtime = Runtime::Current();
     while (!runtime.ExitCode()) Step();
+    if (frameTimes) fmt::print(frameTimes.get(), "{}\n", record.Figures().dump());
     return *runtime.ExitCode();
 }
 

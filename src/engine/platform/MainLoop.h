@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/FrameRecord.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -15,7 +16,9 @@ class Window;
 class MainLoop {
 public:
     /// With `frameTimes`, each frame writes a line to that file: the monotonic clock in seconds as it ends, and the
-    /// milliseconds that it took by the wall clock, the driver's work and the swap counted.
+    /// milliseconds that it took by the wall clock, the driver's work and the swap counted. When the runtime quits, a
+    /// last line gives the `FrameRecord` figures, as JSON, of the frames after the first one shown, their moments in
+    /// seconds from the loop's start.
     explicit MainLoop(Window& window, const std::filesystem::path& frameTimes = {});
     ~MainLoop();
 
@@ -29,9 +32,11 @@ private:
 
     Window& window;
     Subscription drawing;
-    Clock::time_point lastFrame = Clock::now();
+    const Clock::time_point started = Clock::now();
+    Clock::time_point lastFrame = started;
     Clock::time_point nextFrame = lastFrame;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> frameTimes{nullptr, std::fclose};
+    FrameRecord record;
 };
 
 }  // namespace Engine

@@ -49,6 +49,8 @@ public:
     EKeptFrame WhereFrameIsKept() const { return renderer.WhereFrameIsKept(); }
     /// Draws the canvases where they changed and shows them, unless the window is hidden.
     void Present();
+    /// Whether a frame has been shown yet.
+    bool HasPresented() const { return hasPresented; }
     /// Draws the canvases into a picture of the window's size.
     Picture Capture();
 
